@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::pair<std::string_view, bool Switches::*> FLAGS[] = {
     {"ADSLOG", &Switches::ADSLOG},
+    {"BETA_LESSONS", &Switches::BETA_LESSONS},
     {"DEBUG", &Switches::DEBUG},
     {"DEBUG_ASPECT_RATIO", &Switches::DEBUG_ASPECT_RATIO},
     {"DEBUG_GLOBALS", &Switches::DEBUG_GLOBALS},
@@ -26,6 +27,7 @@ constexpr std::pair<std::string_view, bool Switches::*> FLAGS[] = {
     {"PLAY_WAV_AUDIO", &Switches::PLAY_WAV_AUDIO},
     {"SCREEN_PRINT", &Switches::SCREEN_PRINT},
     {"SHOW_RUNTIME_ERRORS", &Switches::SHOW_RUNTIME_ERRORS},
+    {"SHOW_SONGS_LESSON", &Switches::SHOW_SONGS_LESSON},
 };
 
 }  // namespace

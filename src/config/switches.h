@@ -9,6 +9,7 @@ namespace jolo {
 
 struct Switches {
   bool ADSLOG = false;
+  bool BETA_LESSONS = false;
   bool DEBUG = false;
   bool DEBUG_ASPECT_RATIO = false;
   bool DEBUG_GLOBALS = false;
@@ -23,6 +24,7 @@ struct Switches {
   bool PLAY_WAV_AUDIO = false;
   bool SCREEN_PRINT = false;
   bool SHOW_RUNTIME_ERRORS = false;
+  bool SHOW_SONGS_LESSON = false;
   std::optional<double> DEBUG_SONG_START;  // seconds into the song
   std::optional<std::string> DEV_APPSTORE;
 
