@@ -29,7 +29,7 @@ void describeOptions(CLI::App& cli, Request& request) {
   Platform& platform = request.platform;
   DeviceInfo& device = platform.device;
   const auto each = [&cli](const char* name, const char* help, const std::function<void(std::string)>& take) {
-    return cli.add_option(name, help)->expected(1)->each(take);
+    return cli.add_option(name)->description(help)->expected(1)->each(take);
   };
 
   cli.add_option("--product", request.app.product, "The edition")->type_name("CODE");
