@@ -15,7 +15,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Names = std::vector<std::string>;
 
-Layout layoutOf(const DeviceInfo& device) { return {device, Screen({960, 640}, {}), {}}; }
+Layout layoutOf(const DeviceInfo& device) {
+  return {device, Screen({960, 640}, {}), {}};
+}
 
 TEST(Product, FollowsItsCode) {
   BuildSettings settings;

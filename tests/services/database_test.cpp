@@ -59,8 +59,9 @@ TEST_F(DatabaseTest, OptionsAreTextsAndNonsenseIsAbsent) {
 TEST_F(DatabaseTest, AnOptionThatCannotBeStoredKeepsItsOldValue) {
   Database db(documents);
   db.setOption("lang", "de");
-  ASSERT_TRUE(store::Connection(file).run("CREATE TRIGGER full BEFORE INSERT ON options WHEN new.value = 'fr' "
-                                          "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+  ASSERT_TRUE(
+      store::Connection(file).run("CREATE TRIGGER full BEFORE INSERT ON options WHEN new.value = 'fr' "
+                                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
   db.setOption("lang", "fr");
   EXPECT_EQ(db.getOption("lang"), "de");
   db.setOption("lang", "it");
@@ -80,7 +81,8 @@ TEST_F(DatabaseTest, EveryDamagedFileIsSetAside) {
 }
 
 TEST_F(DatabaseTest, RunsInMemoryWhenTheFileCannotBeWritten) {
-  // Permissions would not stop a test that runs as root. A format newer than SQLite's makes a file read-only for anyone.
+  // Permissions would not stop a test that runs as root. A format newer than SQLite's makes a file read-only for
+  // anyone.
   constexpr int WRITE_VERSION = 18;
   Database(documents).setOption("lang", "de");
   std::fstream(file).seekp(WRITE_VERSION) << '\x09';

@@ -1,6 +1,5 @@
 // The services that reach outside the app: analytics, adverts and the rating prompt.
 #include <gmock/gmock.h>
-
 #include <nlohmann/json.hpp>
 
 #include <atomic>

@@ -87,8 +87,9 @@ class LoopbackServer {
   }
 
   static void reply(int connection, const Answer& answer) {
-    const std::string text = "HTTP/1.1 " + std::to_string(answer.status) + " -\r\nConnection: close\r\nContent-Length: " +
-                             std::to_string(answer.body.size()) + "\r\n\r\n" + answer.body;
+    const std::string text = "HTTP/1.1 " + std::to_string(answer.status) +
+                             " -\r\nConnection: close\r\nContent-Length: " + std::to_string(answer.body.size()) +
+                             "\r\n\r\n" + answer.body;
     send(connection, text.data(), text.size(), MSG_NOSIGNAL);
     close(connection);
   }

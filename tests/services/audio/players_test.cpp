@@ -154,8 +154,9 @@ struct SoundsTest : Players {
   Vocabulary vocabulary{Language::English};
   Translation texts = translation();
   std::vector<std::string> subtitles;
-  Sounds sounds{engine, channels, system, product, vocabulary, texts,
-                [this](const std::string& text, Millis) { subtitles.push_back(text); }};
+  Sounds sounds{engine, channels, system, product, vocabulary, texts, [this](const std::string& text, Millis) {
+                  subtitles.push_back(text);
+                }};
 };
 
 TEST_F(SoundsTest, TheGateDropsOnlyWhatIsNotImportant) {

@@ -13,7 +13,7 @@ namespace jolo {
 namespace {
 
 using enum Gender;
-using enum Tone;
+using Tone::Normal, Tone::Question, Tone::Excited;
 
 constexpr int LARGEST_TILE_GROUP = 8;
 constexpr int MOST_WHACK_TARGETS = 4;
@@ -31,11 +31,10 @@ struct ShippedVoices : testing::TestWithParam<std::string_view>, TestShell {
 
   // Enough times for every narrator and title reader to have had a turn.
   void inEveryTurn(const std::function<void()>& request) {
-    for (int turn = 0; turn < 6; ++turn) {
+    for (const Gender narrator : {Male, Female, Male}) {
+      if (sounds.toggleGender() != narrator) sounds.toggleGender();
       sounds.allow();
-      const Gender before = sounds.toggleGender();
       request();
-      while (sounds.toggleGender() != before) continue;
     }
   }
 

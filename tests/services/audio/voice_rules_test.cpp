@@ -165,7 +165,8 @@ TEST(VoiceRules, Spanish) {
 // clang-format on
 
 TEST(VoiceRules, EveryRuleNamesAFile) {
-  for (const Language language : {Language::English, Language::Chinese, Language::French, Language::German, Language::Spanish}) {
+  for (const Language language :
+       {Language::English, Language::Chinese, Language::French, Language::German, Language::Spanish}) {
     Voice voice(language);
     for (const auto& [line, rule] : rulesFor(language).lines) {
       const std::string word = line == CopSentence ? "1/1_one" : "one";

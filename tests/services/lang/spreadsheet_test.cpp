@@ -41,7 +41,8 @@ TEST(Spreadsheet, LogsInAndReadsEveryWorksheet) {
   EXPECT_TRUE(requests[0].has("POST /accounts/ClientLogin "));
   EXPECT_EQ(requests[0].body,
             "accountType=GOOGLE&Email=a%2Bb%40example.com&Passwd=s3cret%26x%3D1&service=wise&source=JoloEnglishApp");
-  for (const char* line : {"GET /feeds/list/KEY/1/private/full?alt=json ", "GET /feeds/list/KEY/2/private/full?alt=json "}) {
+  for (const char* line :
+       {"GET /feeds/list/KEY/1/private/full?alt=json ", "GET /feeds/list/KEY/2/private/full?alt=json "}) {
     EXPECT_NE(requests[1].has(line), requests[2].has(line)) << line;
   }
   EXPECT_TRUE(requests[1].has("Authorization: GoogleLogin auth=t0ken\r\n"));

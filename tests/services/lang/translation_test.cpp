@@ -38,8 +38,10 @@ TEST(Translation, NamesLevels) {
 }
 
 TEST(Translation, StartsInTheDevicesLanguage) {
-  const std::array<const char*, 3> CASES[] = {{"zh-Hans", "TW", "zh-Hant"}, {"zh-Hant", "CN", "zh-Hans"},
-                                              {"中文", "SG", "zh-Hans"},    {"español", "MX", "es"},
+  const std::array<const char*, 3> CASES[] = {{"zh-Hans", "TW", "zh-Hant"},
+                                              {"zh-Hant", "CN", "zh-Hans"},
+                                              {"中文", "SG", "zh-Hans"},
+                                              {"español", "MX", "es"},
                                               {"pt-BR", "BR", "en"}};
   for (const auto& [language, country, expected] : CASES) {
     TestShell shell(JOLO_ENGLISH, {.device = {.language = language, .country = country}});
@@ -70,7 +72,8 @@ std::vector<std::string> idsBuiltFromContent() {
   }
   const MenuData menu({}, {});
   for (const auto& [name, entry] : menu.MENU_DATA) ids.push_back("LESSON_" + toUpper(name) + "_TITLE");
-  for (const auto& [id, card] : adRecords({})) ids.insert(ids.end(), card.descriptions.begin(), card.descriptions.end());
+  for (const auto& [id, card] : adRecords({}))
+    ids.insert(ids.end(), card.descriptions.begin(), card.descriptions.end());
   return ids;
 }
 
