@@ -1,0 +1,164 @@
+"""Listens to the baked files by measuring them. Each check yields (passed, what it found)."""
+
+import re
+from dataclasses import dataclass
+from pathlib import Path
+
+import numpy as np
+import soundfile
+from scipy import signal
+
+from . import dsp, files, praat, voices
+from .music import Tune
+from .song import LEAD_IN, Song
+from .voices import Clip
+
+_RECOGNISER = Path("/usr/share/pocketsphinx/model/en-us")
+_RECOGNISER_RATE = 16000
+# Seconds from the voice studio's prompt to the start of its recording.
+_PROMPT_TIME = {"english": 1.66, "spanish": 1.66, "french": 2.26, "german": 2.26, "chinese": 3.06}
+_QUIETEST_VOICE_VOLUME = 0.7
+_MUSIC_VOLUME = 0.6
+
+
+@dataclass
+class Measures:
+    size: int
+    length: float
+    onset: float
+    peak: float
+    loudness: float
+    notes: np.ndarray | None  # a voice's pitch track
+
+
+def _read(target):
+    return files.read_sound(files.RESOURCES / target.out)
+
+
+def _measure(target) -> Measures:
+    sound = _read(target)
+    notes = None
+    if isinstance(target, Clip):
+        notes = praat.pitch_track(sound, (target.voice.pitch * 0.6, target.voice.pitch * 2.2))[1]
+    size = (files.RESOURCES / target.out).stat().st_size
+    onset = dsp.audible(sound, -45).start / dsp.RATE
+    return Measures(size, len(sound) / dsp.RATE, onset, dsp.peak(sound), dsp.loudness(sound), notes)
+
+
+def _everything(measured):
+    peak = max(measures.peak for measures in measured.values())
+    yield peak <= -1, f"highest peak {peak:.1f} dBFS"
+    size = sum(measures.size for measures in measured.values()) / 1e6
+    yield size <= 30, f"{len(measured)} files, {size:.1f} MB"
+
+
+def _levels(clips, measured):
+    levels = [measured[clip.out].loudness for clip in clips]
+    even = all(abs(level - voices.LOUDNESS) <= 1 for level in levels)
+    yield even, f"loudness {min(levels):.1f} to {max(levels):.1f} LUFS"
+    onset = max(measured[clip.out].onset for clip in clips)
+    yield onset <= 0.05, f"latest start {onset * 1000:.0f} ms"
+
+
+def _prompts(clips, measured):
+    if prompts := [measured[clip.out].length for clip in clips if "/animals/" in clip.out]:
+        limit = _PROMPT_TIME[clips[0].language]
+        yield max(prompts) < limit, f"longest animal clip {max(prompts):.2f} s, of {limit} s before the recording"
+
+
+def _tones(clips, measured):
+    tracks = {(clip.line, clip.narrator, clip.tone.code): measured[clip.out].notes for clip in clips}
+
+    def above_statement(code, feature):
+        pairs = [(notes, tracks.get((line, who, "n"))) for (line, who, tone), notes in tracks.items() if tone == code]
+        return np.array([feature(notes) - feature(statement) for notes, statement in pairs if statement is not None])
+
+    if len(rises := above_statement("q", lambda notes: np.median(notes[-16:]))):
+        yield rises.min() > 0, f"questions end {np.median(rises):.1f} semitones higher (least {rises.min():.1f})"
+    if len(lifts := above_statement("x", np.median)):
+        wider = np.median(above_statement("x", lambda notes: np.ptp(np.percentile(notes, [5, 95]))))
+        higher = f"{np.median(lifts):.1f} semitones higher (least {lifts.min():.1f})"
+        yield lifts.min() > 0, f"excited is {higher} and {wider:.1f} wider"
+
+
+def recognise(sounds, grammar: str) -> list[str]:
+    """What the recogniser hears in each sound, given the phrases to choose from."""
+    with files.scratch() as folder:
+        for index, sound in enumerate(sounds):
+            sound = dsp.resample(np.pad(sound, dsp.frames(0.3)), _RECOGNISER_RATE / dsp.RATE)
+            room = np.random.default_rng(0).normal(0, 1e-4, len(sound))  # it was never taught perfect silence
+            soundfile.write(folder / f"{index}.raw", sound + room, _RECOGNISER_RATE, subtype="PCM_16")
+        (folder / "list").write_text("".join(f"{index}\n" for index in range(len(sounds))))
+        (folder / "grammar").write_text(f"#JSGF V1.0; grammar phrases; public <phrase> = {grammar};")
+        files.run("pocketsphinx_batch", "-hmm", _RECOGNISER / "en-us", "-dict", _RECOGNISER / "cmudict-en-us.dict",
+                  "-jsgf", folder / "grammar", "-adcin", "yes", "-cepdir", folder, "-cepext", ".raw",
+                  "-ctl", folder / "list", "-hyp", folder / "heard")
+        return [line.rpartition("(")[0].strip() for line in (folder / "heard").read_text().splitlines()]
+
+
+def _understood(clips):
+    if not (clips := [clip for clip in clips if "/animals/" in clip.out]):
+        return
+    phrases = [clip.text.split() for clip in clips]
+    openers = " | ".join(sorted({words[0] for words in phrases if len(words) > 1}))
+    animals = " | ".join(sorted({words[-1] for words in phrases}))
+    heard = recognise([_read(clip) for clip in clips], f"[{openers}] ({animals})")
+
+    def animal(text):
+        return text.rpartition(" ")[2].replace("mice", "mouse").removesuffix("s")
+
+    missed = [Path(clip.out).stem for clip, text in zip(clips, heard) if animal(text) != animal(clip.text)]
+    right = len(clips) - len(missed)
+    yield right >= 0.95 * len(clips), f"the recogniser names the animal in {right} of {len(clips)} {missed or ''}"
+
+
+def _loop(tune: Tune, measures: Measures):
+    sound = _read(tune)
+    excess = len(sound) - tune.length()
+    yield excess == 0 and 30 <= measures.length <= 50, f"{measures.length:.1f} s, {excess} samples off its score"
+    steps = np.abs(np.diff(sound, axis=0)).max(axis=1)
+    seam, usual = np.abs(sound[0] - sound[-1]).max(), np.percentile(steps, 90)
+    yield seam <= usual, f"step at the seam {seam:.4f} (a tenth of its steps pass {usual:.4f})"
+    margin = voices.LOUDNESS - measures.loudness + 20 * np.log10(_QUIETEST_VOICE_VOLUME / _MUSIC_VOLUME)
+    yield margin >= 6, f"{margin:.1f} dB below the quietest voice"
+
+
+def _singing(song: Song, measures: Measures):
+    yield 60 <= measures.length <= 90, f"{measures.length:.1f} s"
+    singing = song.singing()
+    lag = (np.argmax(signal.correlate(_read(song).mean(axis=1), singing)) - len(singing) + 1) / dsp.RATE
+    times, track = praat.pitch_track(singing, (130, 600))
+    times += lag - LEAD_IN
+    rows = re.findall(r"^.{28}00:(\d\d):(\S+)  ", (files.RESOURCES / song.regions).read_text(), re.MULTILINE)
+    words = [word for line in song.lines() for word in line]
+    off_pitch, off_time = [], []
+    for word, (minutes, seconds) in zip(words, rows, strict=True):
+        for note in word.notes:
+            held = track[(times > note.start + 0.06) & (times < (note.start + note.end) / 2)]
+            off_pitch.append(abs(np.median(held) - note.pitch))
+        first, listed = word.notes[0], int(minutes) * 60 + float(seconds)
+        on_pitch = times[(np.abs(track - first.pitch) < 0.5) & (times < first.start + 0.2)]
+        start = on_pitch[np.diff(on_pitch, prepend=-1) > 3 * praat.STEP][-1]  # of the last unbroken stretch
+        off_time.append(abs(start - listed))
+    yield max(off_pitch) <= 0.5, f"{len(off_pitch)} notes, the worst {max(off_pitch):.2f} semitones off"
+    yield max(off_time) <= 0.06, f"{len(words)} words, the worst {max(off_time) * 1000:.0f} ms off the regions file"
+
+
+def report(targets, pool) -> bool:
+    measured = dict(zip((target.out for target in targets), pool.map(_measure, targets, chunksize=8)))
+    checks = [("all", _everything(measured))]
+    for language in _PROMPT_TIME:
+        if clips := [target for target in targets if isinstance(target, Clip) and target.language == language]:
+            checks += [(language, check(clips, measured)) for check in (_levels, _prompts, _tones)]
+            if language == "english":
+                checks.append((language, _understood(clips)))
+    for target in targets:
+        if check := {Tune: _loop, Song: _singing}.get(type(target)):
+            checks.append((Path(target.out).stem, check(target, measured[target.out])))
+
+    results = []
+    for subject, check in checks:
+        for passed, finding in check:
+            print(f"{'ok  ' if passed else 'FAIL'} {subject}: {finding}", flush=True)
+            results.append(passed)
+    return all(results)

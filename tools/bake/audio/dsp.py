@@ -1,0 +1,101 @@
+"""Arithmetic on sounds: arrays of samples at RATE, mono or with a column per channel."""
+
+from fractions import Fraction
+
+import numpy as np
+from scipy import ndimage, signal
+
+RATE = 44100
+CEILING = -2.5  # dBFS; the MP3 encoder may overshoot by a decibel
+
+# The ear's weighting of ITU-R BS.1770, at 44100 Hz.
+_K_WEIGHTING = [
+    [1.530841230, -2.650979995, 1.169079080, 1, -1.663655113, 0.712595428],
+    [1, -2, 1, 1, -1.989169674, 0.989199036],
+]
+
+
+def frames(seconds: float) -> int:
+    return round(seconds * RATE)
+
+
+def gain(decibels):
+    return 10 ** (decibels / 20)
+
+
+def peak(sound) -> float:
+    return 20 * np.log10(np.abs(sound).max())
+
+
+def hertz(note):
+    """The frequency of a MIDI note number, which may have a fraction."""
+    return 440 * 2 ** ((note - 69) / 12)
+
+
+def semitones(frequency):
+    return 69 + 12 * np.log2(frequency / 440)
+
+
+def curve(points, count: int) -> np.ndarray:
+    """`count` values along straight lines through evenly spaced points."""
+    return np.interp(np.linspace(0, len(points) - 1, count), np.arange(len(points)), points)
+
+
+def resample(sound, stretch: float):
+    ratio = Fraction(stretch).limit_denominator(500)
+    return sound if ratio == 1 else signal.resample_poly(sound, ratio.numerator, ratio.denominator)
+
+
+def filtered(sound, kind: str, corners, order: int = 2):
+    return signal.sosfilt(signal.butter(order, corners, kind, fs=RATE, output="sos"), sound, axis=0)
+
+
+def brightened(sound, decibels: float):
+    return sound + (gain(decibels) - 1) * filtered(sound, "highpass", 1800, order=1)
+
+
+def scaled(sound, envelope):
+    return (sound.T * envelope).T
+
+
+def faded(sound, rise: float, fall: float):
+    index = np.arange(len(sound))
+    return scaled(sound, np.minimum(1, np.minimum(index / frames(rise), index[::-1] / frames(fall))))
+
+
+def mix(parts) -> np.ndarray:
+    """Adds up (start in seconds, sound) pairs."""
+    parts = [(frames(start), sound) for start, sound in parts]
+    total = np.zeros((max(start + len(sound) for start, sound in parts), *parts[0][1].shape[1:]))
+    for start, sound in parts:
+        total[start : start + len(sound)] += sound
+    return total
+
+
+def audible(sound, floor: float) -> slice:
+    """From the first to the last sample that reaches `floor` dB below the peak."""
+    loud = np.nonzero(np.abs(sound) > gain(peak(sound) + floor))[0]
+    return slice(loud[0], loud[-1] + 1)
+
+
+def loudness(sound) -> float:
+    """Gated loudness in LUFS."""
+    power = (signal.sosfilt(_K_WEIGHTING, sound, axis=0) ** 2).reshape(len(sound), -1).sum(axis=1)
+    block = frames(0.4)
+    blocks = np.array([power[i : i + block].sum() / block for i in range(0, max(1, len(power) - block), block // 4)])
+    blocks = blocks[blocks > 1e-7]
+    return -0.691 + 10 * np.log10(blocks[blocks > blocks.mean() / 10].mean())
+
+
+def _limited(sound):
+    over = np.abs(sound).reshape(len(sound), -1).max(axis=1) / gain(CEILING)
+    width = frames(0.01)
+    room = ndimage.minimum_filter1d(1 / np.maximum(over, 1), 2 * width, mode="wrap")
+    return scaled(sound, ndimage.uniform_filter1d(room, width, mode="wrap"))
+
+
+def levelled(sound, target: float):
+    """Brings a sound to a loudness, and ducks the peaks that would pass the ceiling."""
+    for _ in range(3):
+        sound = _limited(sound * gain(target - loudness(sound)))
+    return sound

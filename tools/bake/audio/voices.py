@@ -1,0 +1,82 @@
+"""The narrators' clips: each line of a language's script, in each narrator and tone that the script lists."""
+
+import itertools
+from dataclasses import dataclass, replace
+
+import numpy as np
+from scipy import ndimage
+
+from . import dsp, files, praat
+from .synthesisers import Voice, speak
+
+LOUDNESS = -18
+_SILENCE = -40  # dB below the peak
+_WIDEST_SWING = 4  # semitones; a synthesiser's pitch beyond it is a creak, not a melody
+
+
+@dataclass(frozen=True)
+class Tone:
+    """A row of voices.toml, which explains the fields."""
+
+    code: str
+    swing: float
+    melody: list[float]
+    lift: float = 0
+    speed: float = 1
+
+
+@dataclass(frozen=True)
+class Clip:
+    out: str
+    language: str
+    line: str
+    text: str
+    narrator: str
+    voice: Voice
+    tone: Tone
+
+    def sources(self) -> bytes:
+        return self.voice.sources()
+
+    def render(self) -> dict[str, bytes]:
+        voice = self.voice
+        # Playing a voice faster moves its formants; reshaping then sets its pitch and its length afresh.
+        sound = dsp.resample(speak(voice, self.text), 1 / voice.formants)
+        sound = dsp.brightened(dsp.filtered(sound, "highpass", 60), voice.brightness)
+        span = [limit * voice.formants for limit in voice.span]
+        times, notes = praat.pitch_track(sound, span)
+        length = len(sound) / dsp.RATE
+        stretch = voice.formants / self.tone.speed
+        if voice.synthesiser == "syllables":  # recordings come at one speed
+            stretch /= voice.speed
+        sound = praat.reshape(sound, span, zip(times, self._intoned(notes, span)), [(0, 0), (length, length * stretch)])
+        sound = np.pad(dsp.faded(sound[dsp.audible(sound, _SILENCE)], 0.004, 0.02), dsp.frames(0.01))
+        return {self.out: files.mp3(dsp.levelled(sound, LOUDNESS), quality=6)}
+
+    def _intoned(self, notes, span):
+        home = dsp.semitones(self.voice.pitch)
+        if self.voice.tonal:  # the melody is part of the word: it may only be transposed
+            return notes - dsp.semitones(np.array(span)).mean() + home + self.tone.lift
+        own = np.clip(ndimage.median_filter(notes, 9, mode="nearest") - np.median(notes), -_WIDEST_SWING, _WIDEST_SWING)
+        melody = own * self.tone.swing + dsp.curve(self.tone.melody, len(notes))
+        return home + self.tone.lift + ndimage.gaussian_filter1d(melody, 3, mode="nearest")
+
+
+def _lines(group: dict):
+    for count, numeral in group.get("counts", {"": ""}).items():
+        for line, text in group["lines"].items():
+            yield count + line, f"{numeral} {text}".strip()
+
+
+def clips():
+    table = files.read_toml("voices.toml")
+    for path in sorted((files.CONTENT / "scripts").glob("*.toml")):
+        language, script = path.stem, files.read_toml(f"scripts/{path.name}")
+        for group in script["group"]:
+            for (line, text), narrator, tone in itertools.product(_lines(group), group["narrators"], group["tones"]):
+                spelt = group.get("rename", {}).get(narrator, narrator)
+                name = group["path"].format(line=line, tone=tone, narrator=spelt)
+                voice = Voice(**table[language][narrator])
+                voice = replace(voice, speed=voice.speed * group.get("speed", 1))
+                out = f"audio/{script['folder']}/mp3/{name}.mp3"
+                yield Clip(out, language, line, text, narrator, voice, Tone(tone, **table["tones"][tone]))
