@@ -6,7 +6,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from . import contact, manifest, raster, sheet
+from . import contact, fonts, manifest, raster, sheet
 from .manifest import Target
 from .paths import CACHE, CONTENT, RESOURCES, write_if_changed
 
@@ -48,6 +48,7 @@ def main() -> None:
     targets = [target for path in sorted(CONTENT.rglob("bake.toml")) for target in manifest.read(path, wanted)]
     with ThreadPoolExecutor(args.jobs) as pool:
         list(pool.map(_bake, targets))
+    fonts.bake(wanted)
     if args.contact:
         contact.write([frame for target in targets for frame in target.frames], args.contact, args.largest)
 
