@@ -5,15 +5,15 @@
 
 namespace jolo {
 
-enum class Language { ENGLISH, CHINESE, SPANISH, FRENCH, GERMAN };
+enum class Language { English, Chinese, Spanish, French, German };
 
 // Chinese is a word, not a code: it names no column of the text table, so its texts come out in English.
 constexpr std::string_view languageCode(Language language) {
   switch (language) {
-    case Language::CHINESE: return "chinese";
-    case Language::SPANISH: return "es";
-    case Language::FRENCH: return "fr";
-    case Language::GERMAN: return "de";
+    case Language::Chinese: return "chinese";
+    case Language::Spanish: return "es";
+    case Language::French: return "fr";
+    case Language::German: return "de";
     default: return "en";
   }
 }

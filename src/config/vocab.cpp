@@ -61,9 +61,9 @@ namespace topics {
 
 const char* Word::in(Language taught) const {
   switch (taught) {
-    case Language::SPANISH: return spanish;
-    case Language::FRENCH: return french;
-    case Language::GERMAN: return german;
+    case Language::Spanish: return spanish;
+    case Language::French: return french;
+    case Language::German: return german;
     default: return english;
   }
 }
@@ -71,15 +71,15 @@ const char* Word::in(Language taught) const {
 VocabEntry entryFor(const Word& word, Language taught, const Syllables& chinese) {
   return {.word = word.english,
           .spelling = word.in(taught),
-          .chinese = taught == Language::CHINESE ? chinese : Syllables{}};
+          .chinese = taught == Language::Chinese ? chinese : Syllables{}};
 }
 
 Color burned(Color color) {
-  constexpr float BURNED_SUM = 0.8f;
-  const float sum = color.r + color.g + color.b;
+  constexpr float BURNED_SUM = 0.8F;
+  const float sum = color.red + color.green + color.blue;
   if (sum == 0) return color;  // black burns no darker
   const float scale = BURNED_SUM / sum;
-  return {color.r * scale, color.g * scale, color.b * scale};
+  return {color.red * scale, color.green * scale, color.blue * scale};
 }
 
 }  // namespace topics

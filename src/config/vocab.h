@@ -22,22 +22,22 @@ struct ChineseSyllable {
 
 // A topic fills in only the fields it has a use for.
 struct VocabEntry {
-  int index = 0;                           // place in the topic, from 1
-  std::string word{};                      // English
-  std::string spelling{};                  // in the taught language; English where the topic has none
-  std::string plural{};                    // English
-  std::string spelling_plural{};           // body, clothes
-  std::vector<ChineseSyllable> chinese{};  // Chinese editions: animals, vehicles, rooms, furniture
-  std::string pinyin{};                    // Chinese editions: numbers
-  int explodePieces = 0;                   // fruits, food
-  Color color{};                           // colours, fruits, clothes, food
-  Color burnedColor{};                     // colours, clothes
-  int lineOffset = 0;                      // clothes: how it hangs on the washing line
-  std::array<std::string, 2> adjectives{};
+  int index = 0;                         // place in the topic, from 1
+  std::string word;                      // English
+  std::string spelling;                  // in the taught language; English where the topic has none
+  std::string plural;                    // English
+  std::string spelling_plural;           // body, clothes
+  std::vector<ChineseSyllable> chinese;  // Chinese editions: animals, vehicles, rooms, furniture
+  std::string pinyin;                    // Chinese editions: numbers
+  int explodePieces = 0;                 // fruits, food
+  Color color;                           // colours, fruits, clothes, food
+  Color burnedColor;                     // colours, clothes
+  int lineOffset = 0;                    // clothes: how it hangs on the washing line
+  std::array<std::string, 2> adjectives;
   int x_offset = 0;
   int y_offset = 0;
-  int flip = 1;         // vehicles: which way the picture faces
-  std::string noise{};  // furniture: the material it sounds like
+  int flip = 1;       // vehicles: which way the picture faces
+  std::string noise;  // furniture: the material it sounds like
 };
 
 // A colour in every language, whatever the edition teaches.

@@ -6,15 +6,15 @@ namespace jolo::topics {
 std::vector<ColorRecord> colorRecords() {
   return {
       {"red", "rojo", "rouge", "rot", "hóng", "紅", "红", {"hong2"}, {1, 0, 0}},
-      {"blue", "azul", "bleu", "blau", "lán", "藍", "蓝", {"lan2"}, {0.1451f, 0.1451f, 1}},
-      {"green", "verde", "vert", "grün", "lǜ", "綠", "绿", {"lv4"}, {0.2f, 0.6667f, 0}},
-      {"yellow", "amarillo", "jaune", "gelb", "huáng", "黃", "黄", {"huang2"}, {1, 0.851f, 0}},
-      {"orange", "naranja", "orange", "orange", "jú", "橘", "橘", {"ju2"}, {1, 0.498f, 0}},
-      {"purple", "violeta", "violet", "lila", "zǐ", "紫", "紫", {"zi3"}, {0.4667f, 0.1412f, 0.5843f}},
-      {"pink", "rosa", "rose", "rosa", "fěn hóng", "粉紅", "粉红", {"fen3", "hong2"}, {1, 0.5176f, 0.5176f}},
-      {"brown", "marrón", "marron", "braun", "zōng", "棕", "棕", {"zong1"}, {0.4196f, 0.2745f, 0.051f}},
+      {"blue", "azul", "bleu", "blau", "lán", "藍", "蓝", {"lan2"}, {0.1451F, 0.1451F, 1}},
+      {"green", "verde", "vert", "grün", "lǜ", "綠", "绿", {"lv4"}, {0.2F, 0.6667F, 0}},
+      {"yellow", "amarillo", "jaune", "gelb", "huáng", "黃", "黄", {"huang2"}, {1, 0.851F, 0}},
+      {"orange", "naranja", "orange", "orange", "jú", "橘", "橘", {"ju2"}, {1, 0.498F, 0}},
+      {"purple", "violeta", "violet", "lila", "zǐ", "紫", "紫", {"zi3"}, {0.4667F, 0.1412F, 0.5843F}},
+      {"pink", "rosa", "rose", "rosa", "fěn hóng", "粉紅", "粉红", {"fen3", "hong2"}, {1, 0.5176F, 0.5176F}},
+      {"brown", "marrón", "marron", "braun", "zōng", "棕", "棕", {"zong1"}, {0.4196F, 0.2745F, 0.051F}},
       {"black", "negro", "noir", "schwarz", "hēi", "黑", "黑", {"hei1"}, {0, 0, 0}},
-      {"gray", "gris", "gris", "grau", "huī", "灰", "灰", {"hui1"}, {0.6275f, 0.6275f, 0.6275f}},
+      {"gray", "gris", "gris", "grau", "huī", "灰", "灰", {"hui1"}, {0.6275F, 0.6275F, 0.6275F}},
       {"white", "blanco", "blanc", "weiß", "bái", "白", "白", {"bai2"}, {1, 1, 1}},
   };
 }
@@ -24,7 +24,7 @@ Topic colors(Language taught) {
   for (const ColorRecord& record : colorRecords()) {
     const Word word{record.word.c_str(), record.spanish.c_str(), record.french.c_str(), record.german.c_str()};
     VocabEntry entry = entryFor(word, taught);
-    if (taught == Language::CHINESE) entry.spelling = record.pinyin;
+    if (taught == Language::Chinese) entry.spelling = record.pinyin;
     entry.color = record.rgb;
     entry.burnedColor = burned(record.rgb);
     topic.add(entry);
@@ -48,7 +48,7 @@ Topic numbers(Language taught) {
   Topic topic;
   for (const Row& row : ROWS) {
     VocabEntry entry = entryFor(row.word, taught);
-    if (taught == Language::CHINESE) {
+    if (taught == Language::Chinese) {
       entry.spelling = row.numeral;
       entry.pinyin = row.pinyin;
     }

@@ -40,17 +40,17 @@ Topic clothes(Language taught) {
     Color color;
   };
   const Row ROWS[] = {
-      {{"hat", "sombrero", "chapeau", "hut"}, "hats", -60, {0.92f, 0.38f, 0.49f}},
-      {{"shirt", "camisa", "chemise", "hemd"}, "shirts", -18, {1, 0.8f, 0}},
-      {{"jacket", "chaqueta", "veste", "jacke"}, "jackets", -5, {0.33f, 0.74f, 0.61f}},
-      {{"pants", "pantalon", "pantalon", "hose"}, "pairs_pants", 5, {0.64f, 0.64f, 0.64f}},
-      {{"shorts", "short", "short", "kurze hose"}, "pairs_shorts", -40, {1, 0.6f, 0.02f}},
-      {{"socks", "calcetines", "chaussettes", "socken"}, "pairs_socks", -47, {0.77f, 0.09f, 0.09f}},
-      {{"shoes", "zapatos", "chaussures", "schuhe"}, "pairs_shoes", -43, {0.8f, 0.27f, 0.07f}},
-      {{"skirt", "falda", "jupe", "rock"}, "skirts", -40, {0.46f, 0.34f, 0.67f}},
-      {{"dress", "vestido", "robe", "kleid"}, "dresses", 40, {0.35f, 0.38f, 0.58f}},
-      {{"glasses", "anteojos", "lunettes", "brillen"}, "pairs_glasses", -63, {0.34f, 0.34f, 0.34f}},
-      {{"sweater", "sueter", "sweatshirt", "pullover"}, "sweaters", -14, {0.77f, 0.09f, 0.09f}},
+      {{"hat", "sombrero", "chapeau", "hut"}, "hats", -60, {0.92F, 0.38F, 0.49F}},
+      {{"shirt", "camisa", "chemise", "hemd"}, "shirts", -18, {1, 0.8F, 0}},
+      {{"jacket", "chaqueta", "veste", "jacke"}, "jackets", -5, {0.33F, 0.74F, 0.61F}},
+      {{"pants", "pantalon", "pantalon", "hose"}, "pairs_pants", 5, {0.64F, 0.64F, 0.64F}},
+      {{"shorts", "short", "short", "kurze hose"}, "pairs_shorts", -40, {1, 0.6F, 0.02F}},
+      {{"socks", "calcetines", "chaussettes", "socken"}, "pairs_socks", -47, {0.77F, 0.09F, 0.09F}},
+      {{"shoes", "zapatos", "chaussures", "schuhe"}, "pairs_shoes", -43, {0.8F, 0.27F, 0.07F}},
+      {{"skirt", "falda", "jupe", "rock"}, "skirts", -40, {0.46F, 0.34F, 0.67F}},
+      {{"dress", "vestido", "robe", "kleid"}, "dresses", 40, {0.35F, 0.38F, 0.58F}},
+      {{"glasses", "anteojos", "lunettes", "brillen"}, "pairs_glasses", -63, {0.34F, 0.34F, 0.34F}},
+      {{"sweater", "sueter", "sweatshirt", "pullover"}, "sweaters", -14, {0.77F, 0.09F, 0.09F}},
   };
   Topic topic;
   for (const Row& row : ROWS) {

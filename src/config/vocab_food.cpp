@@ -46,18 +46,18 @@ Topic food(Language taught) {
     Color color;
   };
   const Row ROWS[] = {
-      {{"soup", "sopa", "soupe", "suppe"}, 8, {1, 0.8f, 0}},
-      {{"rice", "arroz", "riz", "reis"}, 6, {0.9765f, 0.9608f, 0.902f}},
-      {{"pizza", "pizza", "pizza", "pizza"}, 5, {0.9373f, 0.7529f, 0.3294f}},
-      {{"noodles", "fideos", "nouilles", "nudeln"}, 5, {0.9412f, 0.8f, 0.4745f}},
-      {{"hotdog", "hotdog", "hot dog", "hot dog"}, 6, {0.9059f, 0.3176f, 0.0392f}},
-      {{"egg", "huevo", "oeuf", "ei"}, 7, {1, 0.8f, 0}},
-      {{"doughnut", "dona", "donut", "donut"}, 4, {0.6392f, 0.4667f, 0.2941f}},
-      {{"chicken", "pollo", "poulet", "hänchen"}, 4, {0.8706f, 0.6157f, 0.3059f}},
-      {{"cheese", "queso", "fromage", "käse"}, 4, {0.9608f, 0.9137f, 0.4118f}},
-      {{"candy", "dulce", "bonbons", "bonbon"}, 5, {0.8941f, 0.8941f, 0.4706f}},
-      {{"cake", "torta", "gâteau", "kuchen"}, 4, {1, 0.8157f, 0.8157f}},
-      {{"bread", "pan", "pain", "brot"}, 7, {0.9373f, 0.8118f, 0.0549f}},
+      {{"soup", "sopa", "soupe", "suppe"}, 8, {1, 0.8F, 0}},
+      {{"rice", "arroz", "riz", "reis"}, 6, {0.9765F, 0.9608F, 0.902F}},
+      {{"pizza", "pizza", "pizza", "pizza"}, 5, {0.9373F, 0.7529F, 0.3294F}},
+      {{"noodles", "fideos", "nouilles", "nudeln"}, 5, {0.9412F, 0.8F, 0.4745F}},
+      {{"hotdog", "hotdog", "hot dog", "hot dog"}, 6, {0.9059F, 0.3176F, 0.0392F}},
+      {{"egg", "huevo", "oeuf", "ei"}, 7, {1, 0.8F, 0}},
+      {{"doughnut", "dona", "donut", "donut"}, 4, {0.6392F, 0.4667F, 0.2941F}},
+      {{"chicken", "pollo", "poulet", "hänchen"}, 4, {0.8706F, 0.6157F, 0.3059F}},
+      {{"cheese", "queso", "fromage", "käse"}, 4, {0.9608F, 0.9137F, 0.4118F}},
+      {{"candy", "dulce", "bonbons", "bonbon"}, 5, {0.8941F, 0.8941F, 0.4706F}},
+      {{"cake", "torta", "gâteau", "kuchen"}, 4, {1, 0.8157F, 0.8157F}},
+      {{"bread", "pan", "pain", "brot"}, 7, {0.9373F, 0.8118F, 0.0549F}},
   };
   Topic topic;
   for (const Row& row : ROWS) {
