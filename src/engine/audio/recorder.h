@@ -1,0 +1,41 @@
+// Records the microphone into WAV files in the documents directory, one take at a time.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/microphone.h"
+#include "engine/device/files.h"
+#include "engine/time/timers.h"
+
+namespace jolo {
+
+// The microphone is open only during a take. A take that fails costs a console line and leaves the old file alone.
+class Recorder {
+ public:
+  Recorder(const Timers& timers, Files& files, Journal& journal, std::unique_ptr<Microphone> microphone);
+  ~Recorder() { discard(); }
+
+  // False without a working microphone. A running take is discarded first, and so is one whose owner goes.
+  bool start(const Owner& owner, std::string document);
+  // Ends the take and puts its file, readable by its owner only, in place of the old one. False when none was saved.
+  bool stop();
+  void discard();
+  bool isRecording() const { return recording_; }
+
+  // The engine's side.
+  void update();
+
+ private:
+  const Timers& timers_;
+  Files& files_;
+  Journal& journal_;
+  std::unique_ptr<Microphone> microphone_;
+  bool recording_ = false;
+  Lifeline owner_;
+  std::string document_;
+  std::vector<float> samples_;
+};
+
+}  // namespace jolo

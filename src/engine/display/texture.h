@@ -1,0 +1,58 @@
+// Pictures as the display list knows them. Their pixels are decoded only when they are first drawn.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/vector.h"
+#include "engine/device/files.h"
+
+namespace jolo {
+
+// Rows of red, green, blue and straight alpha bytes, from the top.
+struct Bitmap {
+  static constexpr int BYTES_PER_PIXEL = 4;
+
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  static std::optional<Bitmap> load(const std::filesystem::path& png);
+  bool save(const std::filesystem::path& png) const;
+  const std::uint8_t* at(int x, int y) const { return &pixels[static_cast<size_t>(y * width + x) * BYTES_PER_PIXEL]; }
+};
+
+// Type is drawn at a fraction of its size, and stays smooth only with halved copies to draw from.
+enum class Mipmaps { No, Yes };
+
+struct Texture {
+  std::string name;  // the resource path that the app asked for
+  Vector pixelSize;
+  Mipmaps mipmaps = Mipmaps::No;
+  std::filesystem::path file;    // where the pixels are...
+  std::optional<Bitmap> bitmap;  // ...unless they were made at run time
+};
+using TexturePtr = std::shared_ptr<const Texture>;
+
+// Shares each picture among its users for as long as it has any.
+class Textures {
+ public:
+  Textures(Files& files, Journal& journal, std::string imageSuffix);
+
+  // The picture, or its sharper twin where the screen asks for one. Null when it is missing or damaged.
+  TexturePtr load(const std::string& resource, Mipmaps mipmaps = Mipmaps::No);
+  size_t bytesInUse() const;
+
+ private:
+  Files& files_;
+  Journal& journal_;
+  std::string imageSuffix_;
+  std::map<std::string, std::weak_ptr<const Texture>> loaded_;
+};
+
+}  // namespace jolo

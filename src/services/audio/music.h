@@ -1,0 +1,76 @@
+// One background track at a time, with fades between tracks, a saved volume and a saved mute.
+// Its timers are the engine's own: pausing a game does not hold them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/owner.h"
+#include "services/audio/clip_cache.h"
+
+namespace jolo {
+
+class Database;
+struct Layout;
+struct Switches;
+
+struct MusicOptions {
+  std::optional<float> volume;  // by default the saved one
+  Millis time = 2 * SECOND;     // of the old track's fade-out, and again of the new one's fade-in
+  int loops = PlayOptions::LOOP_FOREVER;
+  bool immediately = false;  // cuts the old track off
+  bool force = false;        // plays even when muted, and keeps its own volume across a pause
+  std::optional<std::string> format;
+};
+
+class Music : public Owner {
+ public:
+  Music(Audio& audio, Timers& timers, Database& db, const Layout& system, const Switches& switches);
+
+  void play(std::string_view name, const MusicOptions& options = {});
+  void play(std::string_view name, float volume) { play(name, MusicOptions{.volume = volume}); }
+  // `completed` says whether the track reached its end.
+  void play(const Owner& owner, std::string_view name, const MusicOptions& options,
+            std::function<void(bool completed)> onComplete);
+
+  // Also calls off a track that is waiting to start. The track stays current, for `unmute`.
+  void stop();
+  void pause();
+  void resume();
+  void seek(double seconds);
+
+  void mute();
+  void unmute();  // starts the current track from its beginning
+  bool isMuted() const { return muted_; }
+
+  float savedVolume() const;
+  void setVolume();  // applies the saved one
+
+  ClipPtr load(std::string_view name, const std::optional<std::string>& format = {});
+  void unload(std::string_view name) { cache_.unload(name); }
+  void unload() { cache_.unload(); }
+
+ private:
+  struct Track {
+    std::string name;
+    float volume;
+    MusicOptions options;
+    std::function<void(bool)> onComplete;
+  };
+
+  ClipPtr playableClip() const;
+  void start();
+
+  Audio& audio_;
+  Timers& timers_;
+  Database& db_;
+  const std::string format_;
+  ClipCache cache_;
+  std::optional<Track> track_;
+  Scope delayedStart_;
+  bool muted_ = false;
+};
+
+}  // namespace jolo

@@ -1,0 +1,58 @@
+// All that the app keeps between runs, but for the child's recordings: options, high scores and news seen.
+// Nothing is cached, and nothing fails for the caller: a read that goes wrong finds nothing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/store/connection.h"
+#include "services/store/options.h"
+
+namespace jolo {
+
+enum class ScoreType { Time, Score, Percent };  // a time is better when lower, the others when higher
+
+struct Hiscore {
+  std::string name;
+  double score = 0;  // times in ms
+
+  bool operator==(const Hiscore&) const = default;
+};
+
+class Database {
+ public:
+  explicit Database(const std::filesystem::path& documents);
+
+  std::optional<std::string> getOption(std::string_view key);
+  std::string getOption(std::string_view key, std::string_view fallback);
+  void setOption(std::string_view key, std::string_view value);
+  void setOption(std::string_view key, double value);
+
+  // For these two, a stored value that makes no sense counts as absent.
+  std::optional<double> getNumber(std::string_view key, double lowest, double highest);
+  std::optional<std::string> getChoice(std::string_view key, const std::vector<std::string_view>& choices);
+
+  void submit(std::string_view game, std::string_view name, double score);
+  std::vector<Hiscore> top(std::string_view game, int limit, bool descending);
+  // How many stored scores are at least as good: 1 for a new best that has just been submitted.
+  int rank(std::string_view game, double score, ScoreType type);
+  void resetScores();
+
+  int incrementMenuVisitCount();
+
+  bool newsflashHasBeenViewed(std::string_view date);
+  void viewNewsflash(std::string_view date);
+
+ private:
+  using Values = std::initializer_list<store::Connection::Value>;
+
+  bool write(std::string_view sql, Values values = {});
+  std::vector<store::Connection::Row> read(std::string_view sql, Values values);
+
+  store::Connection connection_;
+};
+
+}  // namespace jolo
