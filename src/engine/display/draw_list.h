@@ -28,6 +28,7 @@ struct Paint {
 class DrawList {
  public:
   static constexpr int MIPMAP_LEVELS = 3;
+  static constexpr Rect WHOLE{0, 0, 1, 1};  // of a texture
 
   struct Batch {
     TexturePtr texture;  // null for plain colour
@@ -44,7 +45,8 @@ class DrawList {
   void addQuad(const Transform& toPixels, const Rect& box, const TexturePtr& texture, const Rect& uv,
                const Paint& paint);
   // A convex outline, clockwise, shaded from the paint's colour at its top to `bottom`. Slanted edges are smoothed.
-  void addPolygon(const Transform& toPixels, std::span<const Vector> outline, const Paint& paint, Color bottom);
+  void addPolygon(const Transform& toPixels, std::span<const Vector> points, const Paint& paint, Color bottom);
+  void addStroke(const Transform& toPixels, std::span<const Vector> points, float width, const Paint& paint);
 
   const Rect& clip() const { return clip_; }
   const std::vector<Batch>& batches() const { return batches_; }

@@ -51,6 +51,7 @@ class Sprite : public DisplayObject {
 
  private:
   const Sequence& current() const { return sequences_[sequence_]; }
+  int stepsPerRun() const;
   const SheetFrame& shown() const;
   Rect storedBox() const;
 

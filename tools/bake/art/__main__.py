@@ -28,6 +28,8 @@ def _bake(target: Target) -> None:
         return
     if target.is_sheet:
         sheet.bake(target)
+    elif not target.options.get("twin", True):
+        raster.save(raster.render(target.frames[0].document), target.out + ".png")
     else:
         raster.save_pair(raster.render(target.frames[0].document), target.out, target.options.get("format", "png"))
     write_if_changed(stamp, _fingerprint(target))

@@ -1,0 +1,67 @@
+#include "engine/audio/recorder.h"
+
+#include "base/console.h"
+#include "engine/audio/wav_writer.h"
+
+namespace jolo {
+namespace {
+
+// Writes beside the file and renames, so that the old one stands until the new one is complete.
+bool replaceFile(const std::filesystem::path& path, std::span<const float> samples) {
+  const std::filesystem::path partial = path.string() + ".part";
+  WavWriter writer(partial, Microphone::SAMPLE_RATE, 1);
+  writer.write(samples);
+  const bool written = writer.close();
+
+  std::error_code error;
+  if (written) std::filesystem::rename(partial, path, error);
+  if (written && !error) return true;
+  std::filesystem::remove(partial, error);
+  return false;
+}
+
+}  // namespace
+
+Recorder::Recorder(const Timers& timers, Files& files, Journal& journal, std::unique_ptr<Microphone> microphone)
+    : timers_(timers), files_(files), journal_(journal), microphone_(std::move(microphone)) {}
+
+bool Recorder::start(const Owner& owner, std::string document) {
+  discard();
+  if (!microphone_ || !microphone_->open(timers_.now())) {
+    trace("no microphone: {} is not recorded", document);
+    return false;
+  }
+  recording_ = true;
+  owner_ = owner.lifeline();
+  document_ = std::move(document);
+  journal_.write({.type = JournalEntry::Type::Record, .name = document_});
+  return true;
+}
+
+bool Recorder::stop() {
+  update();
+  if (!recording_) return false;
+  const std::vector<float> samples = std::move(samples_);
+  discard();
+
+  const bool saved = replaceFile(files_.document(document_), samples);
+  if (!saved) trace("could not write the recording {}", document_);
+  return saved;
+}
+
+void Recorder::discard() {
+  if (std::exchange(recording_, false)) microphone_->close();
+  samples_ = {};
+}
+
+void Recorder::update() {
+  if (!recording_) return;
+  if (!owner_.alive()) {
+    discard();
+  } else if (!microphone_->read(timers_.now(), samples_)) {
+    trace("the microphone failed: {} is not recorded", document_);
+    discard();
+  }
+}
+
+}  // namespace jolo

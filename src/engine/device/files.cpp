@@ -1,0 +1,46 @@
+#include "engine/device/files.h"
+
+#include <fstream>
+
+namespace jolo {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> readFile(const fs::path& path) {
+  std::error_code error;
+  const auto size = fs::file_size(path, error);
+  if (error) return std::nullopt;
+  std::string bytes(size, '\0');
+  if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
+    return std::nullopt;
+  return bytes;
+}
+
+Files::Files(Journal& journal, fs::path resources, fs::path documents)
+    : journal_(journal), resources_(std::move(resources)), documents_(std::move(documents)) {
+  // Whoever writes there copes with a directory that could not be made.
+  std::error_code ignored;
+  if (fs::create_directories(documents_, ignored)) fs::permissions(documents_, fs::perms::owner_all, ignored);
+}
+
+fs::path Files::document(std::string_view name) const {
+  return documents_ / fs::path(name).filename();
+}
+
+bool Files::hasResource(std::string_view path) const {
+  std::error_code ignored;
+  return fs::is_regular_file(resource(path), ignored);
+}
+
+bool Files::hasDocument(std::string_view name) const {
+  std::error_code ignored;
+  return fs::is_regular_file(document(name), ignored);
+}
+
+std::optional<std::string> Files::readResource(std::string_view path) const {
+  auto bytes = readFile(resource(path));
+  if (!bytes) journal_.missing(std::string(path));
+  return bytes;
+}
+
+}  // namespace jolo

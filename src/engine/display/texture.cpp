@@ -1,0 +1,75 @@
+#include "engine/display/texture.h"
+
+#include <SDL_image.h>
+
+#include "engine/display/surface.h"
+
+namespace jolo {
+namespace {
+
+constexpr std::uint32_t LONGEST_SIDE = 8192;
+
+// The size of a PNG file whose chunks are all there. That is far cheaper than decoding it, which may never be needed.
+std::optional<Vector> measurePng(std::string_view bytes) {
+  constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1A\n";
+  constexpr size_t CHUNK_FRAME = 12;  // length, type and checksum
+  constexpr size_t WIDTH_AT = 16;
+  constexpr size_t HEIGHT_AT = 20;
+  const auto numberAt = [bytes](size_t at) {
+    std::uint32_t number = 0;
+    for (const char byte : bytes.substr(at, 4)) number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+  };
+
+  if (!bytes.starts_with(SIGNATURE) || bytes.size() < HEIGHT_AT + 4) return std::nullopt;
+  const std::uint32_t width = numberAt(WIDTH_AT);
+  const std::uint32_t height = numberAt(HEIGHT_AT);
+  if (std::min(width, height) == 0 || std::max(width, height) > LONGEST_SIDE) return std::nullopt;
+  for (size_t at = SIGNATURE.size(); at + CHUNK_FRAME <= bytes.size(); at += CHUNK_FRAME + numberAt(at)) {
+    if (bytes.substr(at + 4, 4) == "IEND") return Vector(width, height);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::load(const std::filesystem::path& png) {
+  return toBitmap(Surface(IMG_Load(png.c_str())));
+}
+
+bool Bitmap::save(const std::filesystem::path& png) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
+                                                           width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
+  return surface && IMG_SavePNG(surface.get(), png.c_str()) == 0;
+}
+
+Textures::Textures(Files& files, Journal& journal, std::string imageSuffix)
+    : files_(files), journal_(journal), imageSuffix_(std::move(imageSuffix)) {}
+
+TexturePtr Textures::load(const std::string& resource, Mipmaps mipmaps) {
+  if (auto shared = loaded_[resource].lock()) return shared;
+
+  const size_t extension = std::min(resource.rfind('.'), resource.size());
+  const std::string twin = std::string(resource).insert(extension, imageSuffix_);
+  const auto file = files_.resource(files_.hasResource(twin) ? twin : resource);
+  const auto size = measurePng(readFile(file).value_or(""));
+  if (!size) {
+    journal_.missing(resource);
+    return nullptr;
+  }
+  auto texture = std::make_shared<const Texture>(Texture{resource, *size, mipmaps, file});
+  loaded_[resource] = texture;
+  return texture;
+}
+
+size_t Textures::bytesInUse() const {
+  size_t bytes = 0;
+  for (const auto& [name, weak] : loaded_) {
+    if (const auto texture = weak.lock()) {
+      bytes += static_cast<size_t>(texture->pixelSize.x * texture->pixelSize.y) * Bitmap::BYTES_PER_PIXEL;
+    }
+  }
+  return bytes;
+}
+
+}  // namespace jolo

@@ -1,0 +1,44 @@
+// An SDL window and the means to draw a display list in it. Private to the engine.
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/display/draw_list.h"
+#include "engine/display/surface.h"
+
+namespace jolo {
+
+class Renderer {
+ public:
+  // `driver` names SDL's video driver; null for the desktop's. Throws std::runtime_error when there is none.
+  Renderer(const char* driver, const char* title, Vector size, Uint32 windowFlags);
+
+  SDL_Window* window() const { return window_.get(); }
+  Vector outputSize() const;
+
+  void draw(const DrawList& list);
+  void present() { SDL_RenderPresent(renderer_.get()); }
+  Bitmap drawToBitmap(const DrawList& list, Vector size);
+
+ private:
+  struct Video {
+    explicit Video(const char* driver);
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+    ~Video() { SDL_Quit(); }
+  };
+  using Levels = std::array<SdlPtr<SDL_Texture>, DrawList::MIPMAP_LEVELS>;
+
+  SDL_Texture* uploaded(const DrawList::Batch& batch);
+  Levels upload(const Texture& texture);
+  SdlPtr<SDL_Texture> upload(const Bitmap& premultiplied);
+
+  Video video_;
+  SdlPtr<SDL_Window> window_;
+  SdlPtr<SDL_Renderer> renderer_;
+  SDL_BlendMode blendMode_;
+  std::map<std::weak_ptr<const Texture>, Levels, std::owner_less<>> textures_;
+};
+
+}  // namespace jolo
