@@ -8,6 +8,7 @@
 #include "config/menu_data.h"
 #include "config/product.h"
 #include "config/vocab.h"
+#include "debug/debug_setup.h"
 #include "engine/display/shapes.h"
 #include "engine/engine.h"
 #include "services/admob/ads.h"
@@ -150,6 +151,7 @@ struct App::Setup : Owner {
                     .analytics = analytics,
                     .ads = *ads,
                     .promote = promote};
+  std::optional<DebugSetup> debug;
 };
 
 void App::Setup::onSystemEvent(SystemEvent event) {
@@ -176,6 +178,7 @@ App::App(Engine& engine, const AppOptions& options) : setup_(std::make_unique<Se
     engine.display.stage().add<Rectangle>(OLD_KINDLE_BAR, OLD_KINDLE_BAR_COLOR);
   }
   engine.systemEvent.connect(setup, [&setup](SystemEvent event) { setup.onSystemEvent(event); });
+  if (setup.switches.DEBUG) setup.debug.emplace(setup.services);
   addScenes(setup.services);
   setup.translation.prepare(setup, [&setup] { setup.director.changeScene(SPLASH_SCENE); });
 }

@@ -1,0 +1,20 @@
+#include "debug/global_tracker.h"
+
+#include "base/console.h"
+#include "services/graphics/assets.h"
+#include "services/services.h"
+
+namespace jolo {
+
+std::set<std::string> GlobalTracker::names() const {
+  const auto sheets = app_.assets.list();
+  return {sheets.begin(), sheets.end()};
+}
+
+void GlobalTracker::compare() {
+  for (const std::string& name : names()) {
+    if (known_.insert(name).second) trace("FOUND NEW GLOBAL: {}", name);
+  }
+}
+
+}  // namespace jolo
