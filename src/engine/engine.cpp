@@ -52,7 +52,7 @@ void Engine::runFrame() {
   runEvent([this] { transitions.update(); });
   runEvent([this] { physics.step(frameTime_); });
   runEvent([this] { enterFrame.emit(); });
-  runEvent([this] { display.animate(frameTime_); });
+  runEvent([this] { display.advance(frameTime_); });
   audio.update();
   recorder.update();
 }

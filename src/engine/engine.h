@@ -73,7 +73,11 @@ class Engine {
   Millis now() const { return timers.now(); }
   Millis frameTime() const { return frameTime_; }
 
+  // Asks the host to end the app.
+  void requestExit() { exitRequested_ = true; }
+
   // The rest is the host's side.
+  bool exitRequested() const { return exitRequested_; }
 
   // Lets time pass, running the timers and frames that fall due. Does nothing while suspended.
   void advance(Millis elapsed);
@@ -97,6 +101,7 @@ class Engine {
   Millis frameTime_;
   long frameCount_ = 0;
   bool suspended_ = false;
+  bool exitRequested_ = false;
 };
 
 }  // namespace jolo

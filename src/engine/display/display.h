@@ -42,7 +42,7 @@ class Display {
   // From content units to an output of that many pixels: upright, letterboxed and centred.
   Transform contentToOutput(Vector outputSize) const;
   void draw(DrawList& list, Vector outputSize) const;
-  void animate(Millis elapsed) { root_.animate(elapsed); }
+  void advance(Millis elapsed) { root_.advance(elapsed); }
   std::vector<Handle<DisplayObject>> objectsAt(Vector point);
 
  private:

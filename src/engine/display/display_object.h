@@ -102,7 +102,7 @@ class DisplayObject : public Owner {
   // The point of its own coordinates that a body sits on.
   virtual Vector localCentre() const { return localBounds().centre(); }
   virtual std::optional<Description> describe() const { return std::nullopt; }
-  virtual void animate(Millis /*elapsed*/) {}
+  virtual void advance(Millis /*elapsed*/) {}
   void draw(DrawList& list, const Transform& parentToPixels, float parentAlpha) const;
   // Appends the leaves under a point of the parent, front to back.
   void collectHits(Vector point, std::vector<Handle<DisplayObject>>& hits);

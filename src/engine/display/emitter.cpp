@@ -15,7 +15,7 @@ constexpr float SHORTEST_SECONDS = 0.01F;
 Emitter::Emitter(Random& random, TexturePtr texture, const EmitterParams& params)
     : random_(random), texture_(std::move(texture)), params_(params) {}
 
-void Emitter::animate(Millis elapsed) {
+void Emitter::advance(Millis elapsed) {
   const auto seconds = static_cast<float>(elapsed / SECOND);
   for (Particle& particle : particles_) move(particle, seconds);
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifespan; });

@@ -58,7 +58,7 @@ class Emitter : public DisplayObject {
   size_t particleCount() const { return particles_.size(); }
 
   Rect localBounds() const override { return {}; }
-  void animate(Millis elapsed) override;
+  void advance(Millis elapsed) override;
 
  protected:
   void drawSelf(DrawList& list, const Transform& toPixels, float alpha) const override;

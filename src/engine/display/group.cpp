@@ -66,9 +66,9 @@ Rect Group::localBounds() const {
   return all.value_or(Rect());
 }
 
-void Group::animate(Millis elapsed) {
+void Group::advance(Millis elapsed) {
   // Backwards, because a child may remove itself.
-  for (size_t index = children_.size(); index-- > 0;) children_[index]->animate(elapsed);
+  for (size_t index = children_.size(); index-- > 0;) children_[index]->advance(elapsed);
 }
 
 void Group::drawSelf(DrawList& list, const Transform& toPixels, float alpha) const {

@@ -46,7 +46,7 @@ class Group : public DisplayObject {
   void setFillColor(Color color) override;
   Rect localBounds() const override;
   Vector localCentre() const override { return anchorChildren_ ? localBounds().centre() : Vector(); }
-  void animate(Millis elapsed) override;
+  void advance(Millis elapsed) override;
 
   // Frees what has been removed anywhere below this group, which must be a root. Only safe between events.
   void freeRemoved();

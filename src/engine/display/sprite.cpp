@@ -43,7 +43,7 @@ int Sprite::stepsPerRun() const {
   return std::max(1, current().loopDirection == LoopDirection::Bounce ? 2 * count - 2 : count);
 }
 
-void Sprite::animate(Millis elapsed) {
+void Sprite::advance(Millis elapsed) {
   const Sequence& run = current();
   if (!playing_ || run.time <= 0) return;
   played_ += elapsed;

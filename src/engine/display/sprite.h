@@ -43,7 +43,7 @@ class Sprite : public DisplayObject {
 
   Rect localBounds() const override;
   std::optional<Description> describe() const override;
-  void animate(Millis elapsed) override;
+  void advance(Millis elapsed) override;
 
  protected:
   void drawSelf(DrawList& list, const Transform& toPixels, float alpha) const override;

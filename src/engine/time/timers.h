@@ -46,6 +46,7 @@ class Timer {
  public:
   Timer() = default;
 
+  bool operator==(const Timer& other) const { return entry_.lock() == other.entry_.lock(); }
   bool pending() const;
   void cancel();
   void pause();

@@ -44,7 +44,7 @@ void Window::run(Engine& engine) {
   auto advanced = WallClock::now();
   long shownFrame = -1;
 
-  for (bool open = true; open;) {
+  while (!engine.exitRequested()) {
     const Millis wait = engine.isSuspended() ? SUSPENDED_WAIT : engine.timeToNextEvent() - since(advanced);
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(std::max(wait, 0.0))));
 
@@ -52,7 +52,7 @@ void Window::run(Engine& engine) {
     engine.advance(std::min(since(std::exchange(advanced, now), now), LONGEST_CATCH_UP));
 
     for (SDL_Event event; SDL_PollEvent(&event);) {
-      if (event.type == SDL_QUIT) open = false;
+      if (event.type == SDL_QUIT) engine.requestExit();
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) shown_ = {};
       input.handle(event);
     }

@@ -6,7 +6,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from . import contact, manifest, raster, sheet
+from . import contact, fonts, manifest, raster, sheet
 from .manifest import Target
 from .paths import CACHE, CONTENT, RESOURCES, write_if_changed
 
@@ -28,6 +28,8 @@ def _bake(target: Target) -> None:
         return
     if target.is_sheet:
         sheet.bake(target)
+    elif not target.options.get("twin", True):
+        raster.save(raster.render(target.frames[0].document), target.out + ".png")
     else:
         raster.save_pair(raster.render(target.frames[0].document), target.out, target.options.get("format", "png"))
     write_if_changed(stamp, _fingerprint(target))
@@ -48,6 +50,7 @@ def main() -> None:
     targets = [target for path in sorted(CONTENT.rglob("bake.toml")) for target in manifest.read(path, wanted)]
     with ThreadPoolExecutor(args.jobs) as pool:
         list(pool.map(_bake, targets))
+    fonts.bake(wanted)
     if args.contact:
         contact.write([frame for target in targets for frame in target.frames], args.contact, args.largest)
 

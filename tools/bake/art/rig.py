@@ -50,6 +50,8 @@ def _isolate(parent: ET.Element, keep: list[ET.Element]) -> None:
         elif child.tag in (SVG + "defs", SVG + "style"):
             continue
         elif any(inner in keep for inner in child.iter()):
+            if "data-layout" in child.attrib:
+                child.attrib.pop("transform", None)
             _isolate(child, keep)
         else:
             parent.remove(child)

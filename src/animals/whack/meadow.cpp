@@ -1,0 +1,81 @@
+#include "animals/whack/meadow.h"
+
+#include <fmt/core.h>
+
+#include "base/random.h"
+#include "config/layout.h"
+#include "engine/display/shapes.h"
+#include "services/graphics/images.h"
+#include "services/services.h"
+
+namespace jolo::whack {
+namespace {
+
+constexpr Color GRASS{0.4745F, 0.6039F, 0.2274F};
+constexpr int TUFTS = 50;
+constexpr int TUFT_PICTURES = 4;
+constexpr int HOLE_PICTURES = 3;
+constexpr Vector TUFT_SIZE{16, 10};
+constexpr Vector HOLE_SIZE{162, 203};
+constexpr Vector HOLE_SPACING{160, 95};
+constexpr float HOLE_DROP = HOLE_SIZE.y * 0.4F;  // the opening is near the top of the picture
+constexpr Vector CATCHER_OFFSET{0, 45};
+constexpr float FOREGROUND_HEIGHT = 60;
+
+// How many steps from the middle the one at `index` of `count` stands.
+float fromMiddle(int index, int count) {
+  return static_cast<float>(index) - static_cast<float>(count - 1) / 2;
+}
+
+}  // namespace
+
+Meadow::Meadow(Services& app, const Level& level) : app_(app) {
+  const Layout& system = app.system;
+  add<Rectangle>(Rect::at({}, system.size()), GRASS);
+  addTufts();
+
+  const Vector spacing = HOLE_SPACING.scaledBy({1, system.isPad ? 1 : system.thinness});
+  const auto rows = static_cast<int>(level.layout.size());
+  for (int row = rows - 1; row >= 0; --row) {
+    const int count = level.layout[static_cast<size_t>(row)];
+    for (int column = 0; column < count; ++column) {
+      addHole(system.centre() + spacing.scaledBy({fromMiddle(column, count), -fromMiddle(row, rows)}) +
+              Vector(0, HOLE_DROP));
+    }
+  }
+  addPicture(fmt::format("scenery/front{}", level.index), {system.width, FOREGROUND_HEIGHT},
+             {system.width / 2, system.height - FOREGROUND_HEIGHT / 2}, false);
+}
+
+void Meadow::emptyHoles() {
+  for (const Hole& hole : holes_) hole.group.clear();
+}
+
+void Meadow::addTufts() {
+  Random& random = app_.random;
+  for (int i = 0; i < TUFTS; ++i) {
+    const int picture = random(TUFT_PICTURES);
+    const Vector place{random(static_cast<int>(app_.system.width)), random(static_cast<int>(app_.system.height))};
+    addPicture(fmt::format("grass{}", picture), TUFT_SIZE, place, random.coinToss());
+  }
+}
+
+void Meadow::addHole(Vector centre) {
+  const bool mirrored = app_.random.coinToss();
+  addPicture(fmt::format("hole_back{}", app_.random(HOLE_PICTURES)), HOLE_SIZE, centre, mirrored);
+  holes_.push_back({add<Group>(), centre});
+  addPicture(fmt::format("hole_front{}", app_.random(HOLE_PICTURES)), HOLE_SIZE, centre, mirrored);
+
+  // An animal cannot be touched through the ground.
+  auto& catcher = add<Rectangle>(Rect::around(centre + CATCHER_OFFSET, HOLE_SIZE));
+  catcher.setVisible(false);
+  catcher.setHitTestable(true);
+  catcher.touch.connect(catcher, [](const TouchEvent&) { return true; });
+}
+
+void Meadow::addPicture(const std::string& name, Vector size, Vector centre, bool mirrored) {
+  auto& picture = add(app_.images.create("_animals/whack/images/" + name + ".png", size), centre);
+  if (mirrored) picture.mirror();
+}
+
+}  // namespace jolo::whack

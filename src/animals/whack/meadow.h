@@ -1,0 +1,37 @@
+// The scenery of one level: grass, rows of holes and a foreground.
+#pragma once
+
+#include <vector>
+
+#include "animals/whack/level_generator.h"
+#include "engine/display/group.h"
+
+namespace jolo {
+struct Services;
+}
+
+namespace jolo::whack {
+
+struct Hole {
+  Group& group;  // for its animal: between the back of the hole and its front
+  Vector centre;
+};
+
+class Meadow : public Group {
+ public:
+  Meadow(Services& app, const Level& level);
+
+  // From the back row to the front, and from left to right.
+  const std::vector<Hole>& holes() const { return holes_; }
+  void emptyHoles();
+
+ private:
+  void addTufts();
+  void addHole(Vector centre);
+  void addPicture(const std::string& name, Vector size, Vector centre, bool mirrored);
+
+  Services& app_;
+  std::vector<Hole> holes_;
+};
+
+}  // namespace jolo::whack

@@ -1,0 +1,32 @@
+#include "app/scene_table.h"
+
+#include "animals/whack/whack_scene.h"
+#include "scenes/lesson_scene.h"
+#include "scenes/splash_scene.h"
+#include "services/flow/director.h"
+#include "services/services.h"
+
+namespace jolo {
+namespace {
+
+template <typename T>
+void addScene(Services& app, std::string_view module) {
+  app.director.addScene(std::string(module), [&app]([[maybe_unused]] const SceneParams& params) {
+    if constexpr (std::is_constructible_v<T, Services&, const SceneParams&>) {
+      return std::make_unique<T>(app, params);
+    } else {
+      return std::make_unique<T>(app);
+    }
+  });
+}
+
+}  // namespace
+
+void addScenes(Services& app) {
+  addScene<SplashScene>(app, SPLASH_SCENE);
+  addScene<LessonScene>(app, LESSON_SCENE);
+
+  addScene<whack::WhackScene>(app, "_animals.whack.whack_scene");
+}
+
+}  // namespace jolo

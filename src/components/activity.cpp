@@ -1,0 +1,22 @@
+#include "components/activity.h"
+
+#include "engine/engine.h"
+#include "services/flow/director.h"
+#include "services/flow/manager.h"
+#include "services/services.h"
+
+namespace jolo {
+
+Activity::Activity(Services& app, Orientation orientation) : Scene(app) {
+  if (orientation == Orientation::Portrait) {
+    setRotation(-90);
+    setY(app.system.height);
+    app.engine.display.holdPortrait(*this);
+  }
+  app.controller.onAction(*this, Action::Pause, [this] { onPause(); });
+  app.controller.onAction(*this, Action::Resume, [this] { onResume(); });
+  app.controller.onAction(*this, Action::Replay, [this] { onReplay(); });
+  app.controller.onAction(*this, Action::Menu, [this] { app_.director.changeScene(LESSON_SCENE); });
+}
+
+}  // namespace jolo

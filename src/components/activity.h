@@ -1,0 +1,20 @@
+// Base of every activity's scene: it hears the flow steps, and leaves for the lesson screen when told to.
+#pragma once
+
+#include "config/layout.h"
+#include "services/flow/scene.h"
+
+namespace jolo {
+
+class Activity : public Scene {
+ protected:
+  // A portrait activity is turned, so that its x runs along the screen's height; see Layout::size.
+  explicit Activity(Services& app, Orientation orientation = Orientation::Landscape);
+
+  // The game's timers, tweens and frame event have been dealt with by the time these run.
+  virtual void onPause() {}
+  virtual void onResume() {}
+  virtual void onReplay() = 0;
+};
+
+}  // namespace jolo

@@ -1,0 +1,157 @@
+#include "components/hud/panel_component.h"
+
+#include "services/admob/ads.h"
+#include "services/audio/sfx.h"
+#include "services/flow/back_key.h"
+#include "services/flow/manager.h"
+#include "services/graphics/images.h"
+#include "services/services.h"
+#include "ui/mute_button.h"
+
+namespace jolo {
+namespace {
+
+constexpr Millis FADE_TIME = 100;
+constexpr Millis SLIDE_TIME = 200;
+constexpr Millis ADVERT_DELAY = 5000;
+
+constexpr float SLIDE_DISTANCE = 100;
+constexpr float PAUSE_INSET = 26;
+constexpr float BUTTON_INSET = 35;
+constexpr float REPLAY_INSET = 85;
+constexpr Vector MUTE_OFFSET{0, 309};  // from the centre, which is out of view
+
+}  // namespace
+
+PanelComponent::PanelComponent(Services& app, const PanelOptions& options)
+    : app_(app),
+      options_(options),
+      fade_(app.transitions, *this, FADE_TIME),
+      pauseButton_(addPauseButton()),
+      veil_(
+          add<Veil>(app.transitions, app.system.size(options.orientation), SLIDE_TIME, [this] { onResumeTouched(); })) {
+  buildBar();
+  dolly_.setPosition(closedPosition());
+  dolly_.setVisible(false);
+  setOpen(false);
+
+  app.controller.addEventListener<PauseTouched>(*this, [this] { onPauseTouched(); });
+  app.androidBackButton.setAction(*this, [this] { onPauseTouched(); });
+  // A replay that comes from elsewhere ends the pause too.
+  app.controller.onAction(*this, Action::Replay, [this] {
+    if (open_) exit();
+  });
+}
+
+PanelComponent::~PanelComponent() {
+  app_.controller.cleanUp();
+}
+
+Button& PanelComponent::addPauseButton() {
+  const float inset = PAUSE_INSET / app_.system.gameScale;
+  const bool top = options_.pause_button_location == PanelOptions::Corner::TopLeft;
+  Group& layer = options_.pause_button_layer ? *options_.pause_button_layer : *this;
+  auto& button = layer.add<Button>(
+      app_, ButtonOptions{.images = "images/pause_button",
+                          .position = {inset, top ? inset : app_.system.size(options_.orientation).y - inset},
+                          .id = "PauseButton",
+                          .onRelease = [&hub = app_.controller] { hub.dispatchEvent(PauseTouched{}); }});
+  button.setScale(1 / app_.system.gameScale);
+  return button;
+}
+
+// The bar is one end of a large frame: down the left edge in landscape, along the bottom in portrait.
+void PanelComponent::buildBar() {
+  const bool portrait = options_.orientation == Orientation::Portrait;
+  const Vector screen = app_.system.size(options_.orientation);
+  const Vector frameOffset = portrait ? Vector(screen.x / 2 - 120, screen.y - 123) : Vector(28 - screen.x, 0);
+  dolly_.add(app_.images.create("images/panel/full_panel_landscape.png", {480, 320}), screen / 2 + frameOffset)
+      .setScale(1.2F);
+
+  const float bottom = screen.y - BUTTON_INSET;
+  const Vector menu(portrait ? screen.x - BUTTON_INSET : BUTTON_INSET, bottom);
+  const Vector resume(BUTTON_INSET, portrait ? bottom : BUTTON_INSET);
+  const Vector replay =
+      portrait ? Vector(screen.x - REPLAY_INSET, bottom) : Vector(BUTTON_INSET, screen.y - REPLAY_INSET);
+  buttons_ = {&createButton(menu, "menu", &PanelComponent::onMenuTouched),
+              &createButton(resume, "resume", &PanelComponent::onResumeTouched),
+              &createButton(replay, "replay", &PanelComponent::onReplayTouched)};
+  dolly_.add(std::make_unique<MuteButton>(app_), screen / 2 + MUTE_OFFSET);
+}
+
+Button& PanelComponent::createButton(Vector position, const std::string& name, void (PanelComponent::*onRelease)()) {
+  auto& button = dolly_.add<Button>(app_, ButtonOptions{.images = "images/panel/square/" + name + "_button",
+                                                        .size = {60, 60},
+                                                        .position = position,
+                                                        .onRelease = [this, onRelease] { (this->*onRelease)(); }});
+  button.setScale(0.8F);
+  return button;
+}
+
+Vector PanelComponent::closedPosition() const {
+  return options_.orientation == Orientation::Portrait ? Vector(0, SLIDE_DISTANCE) : Vector(-SLIDE_DISTANCE, 0);
+}
+
+void PanelComponent::show(Pace pace) {
+  enable();
+  fade_.to(1, pace);
+}
+
+void PanelComponent::hide(Pace pace) {
+  disable();
+  fade_.to(0, pace);
+}
+
+void PanelComponent::onPauseTouched() {
+  if (!enabled_ || open_ || app_.controller.exiting()) return;
+  app_.sfx.playClick();
+  enter();
+  app_.controller.pause();
+}
+
+void PanelComponent::onResumeTouched() {
+  app_.sfx.playClick();
+  exit();
+  app_.controller.resume();
+}
+
+void PanelComponent::onReplayTouched() {
+  app_.sfx.playClick();
+  exit();
+  app_.controller.replay();
+}
+
+void PanelComponent::onMenuTouched() {
+  app_.sfx.playClick();
+  exit();
+  app_.controller.exit();
+}
+
+void PanelComponent::enter() {
+  fade_.to(1, Pace::Instant);
+  veil_.draw();
+  dolly_.setVisible(true);
+  slide_.cancel();
+  slide_ = app_.transitions.to(dolly_, {.time = SLIDE_TIME, .position = Vector(), .transition = easing::outQuad});
+  advert_ = app_.timers.after(*this, ADVERT_DELAY, [this] { app_.ads.showInterstitial(); });
+  setOpen(true);
+}
+
+void PanelComponent::exit() {
+  veil_.lift();
+  slide_.cancel();
+  slide_ = app_.transitions.to(
+      dolly_, {.time = SLIDE_TIME, .position = closedPosition(), .transition = easing::inQuad, .onComplete = [this] {
+                 dolly_.setVisible(false);
+               }});
+  advert_.cancel();
+  setOpen(false);
+}
+
+void PanelComponent::setOpen(bool open) {
+  open_ = open;
+  for (Button* button : buttons_) button->isActive = open;
+  if (pauseButton_) pauseButton_->setVisible(!open && !options_.hidePauseButton);
+}
+
+}  // namespace jolo

@@ -1,0 +1,43 @@
+#include "services/graphics/assets.h"
+
+#include <stdexcept>
+
+#include "base/lists.h"
+#include "base/text.h"
+#include "engine/engine.h"
+
+namespace jolo {
+
+void Assets::add(std::string_view id, std::string_view path) {
+  ++entries_.try_emplace(std::string(id), Entry{std::string(path)}).first->second.users;
+}
+
+void Assets::remove(std::string_view id) {
+  const auto found = entries_.find(id);
+  if (found != entries_.end() && --found->second.users == 0) entries_.erase(found);
+}
+
+std::shared_ptr<const SheetInfo> Assets::get(std::string_view id) {
+  const auto found = entries_.find(id);
+  if (found == entries_.end()) throw std::logic_error("no sheet is registered as " + std::string(id));
+  Entry& entry = found->second;
+  if (!entry.info) entry.info = std::make_shared<const SheetInfo>(load(entry.path));
+  return entry.info;
+}
+
+std::vector<std::string> Assets::list() const {
+  return keys(entries_);
+}
+
+SheetInfo Assets::load(const std::string& path) {
+  const std::string stem = replaceAll(path, ".", "/");
+  auto info = SheetInfo::parse(readFile(engine_.files.resource(stem + ".json")).value_or(""));
+  if (!info) {
+    engine_.journal.missing(stem + ".json");
+    return {};
+  }
+  info->sheet.texture = engine_.textures.load(stem + ".png");
+  return info->sheet.texture ? std::move(*info) : SheetInfo();
+}
+
+}  // namespace jolo

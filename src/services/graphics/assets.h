@@ -1,0 +1,55 @@
+// The registry of sprite sheets, by id. Registering costs nothing; a sheet loads when it is first drawn from.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "services/graphics/sheet_info.h"
+
+namespace jolo {
+
+class Engine;
+
+class Assets {
+ public:
+  explicit Assets(Engine& engine) : engine_(engine) {}
+
+  // `path` is dotted: "art.shared.hand". The first registration of an id wins, and lasts until each has been removed.
+  void add(std::string_view id, std::string_view path);
+  void remove(std::string_view id);
+
+  // A sheet without a table or a picture has no frames. Throws std::logic_error for an id that is not registered.
+  std::shared_ptr<const SheetInfo> get(std::string_view id);
+  std::vector<std::string> list() const;
+
+ private:
+  struct Entry {
+    std::string path;
+    int users = 0;
+    std::shared_ptr<const SheetInfo> info;
+  };
+
+  SheetInfo load(const std::string& path);
+
+  Engine& engine_;
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+// Keeps a sheet registered for as long as it lives. Declare it before the members that draw from the sheet.
+class SheetUse {
+ public:
+  SheetUse(Assets& assets, std::string_view id, std::string_view path) : assets_(assets), id_(id) {
+    assets.add(id, path);
+  }
+  SheetUse(const SheetUse&) = delete;
+  SheetUse& operator=(const SheetUse&) = delete;
+  ~SheetUse() { assets_.remove(id_); }
+
+  const std::string& id() const { return id_; }
+
+ private:
+  Assets& assets_;
+  std::string id_;
+};
+
+}  // namespace jolo

@@ -1,0 +1,21 @@
+// Turns the music off and on, as soon as it is touched.
+#pragma once
+
+#include "engine/display/group.h"
+
+namespace jolo {
+
+struct Services;
+
+class MuteButton : public Group {
+ public:
+  explicit MuteButton(Services& app);
+
+ private:
+  void toggle();
+  void showState();
+
+  Services& app_;
+};
+
+}  // namespace jolo
