@@ -1,4 +1,4 @@
-// The yardstick of jolo-bench: an SDL window that shows one empty picture.
+// The yardstick of jolo-bench: an SDL window that shows one pixel, stretched.
 #include <SDL.h>
 
 #include "peak_memory.h"
@@ -9,6 +9,8 @@ int main() {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) return 1;
   SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1), nullptr,
+                 nullptr);
   SDL_RenderPresent(renderer);
   std::printf("%f\n", jolo::bench::megabytes("VmHWM:"));
   std::fflush(stdout);

@@ -38,8 +38,7 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& png) {
 }
 
 bool Bitmap::save(const std::filesystem::path& png) const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
-                                                           width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
+  const Surface surface = viewOf(*this);
   return surface && IMG_SavePNG(surface.get(), png.c_str()) == 0;
 }
 
