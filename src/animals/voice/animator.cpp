@@ -23,8 +23,23 @@ constexpr float SEATED_SCALE = 0.9F;
 constexpr float FLOWN_Y = -50;
 constexpr float FLOWN_SCALE = 0.7F;
 
-TransitionParams intoSpotlight(float y, Millis time) {
-  return {.time = time, .x = SET_MIDDLE, .y = y, .scale = SPOTLIGHT_SCALE, .transition = easing::outQuad};
+// The scale, or less for an item that would lose its head to the top of the screen when it stands at `y`.
+float withHeadroom(float scale, const DisplayObject& object, float y) {
+  return std::min(scale, y / -object.localBounds().top);
+}
+
+// The scale, or less for an item that would run into its neighbours, so that one could not tell whose animal is whose.
+float withElbowRoom(float scale, const DisplayObject& object) {
+  const Rect box = object.localBounds();
+  return std::min(scale, SEAT_SPACING / 2 / std::max(-box.left, box.right));
+}
+
+TransitionParams intoSpotlight(const DisplayObject& object, float y, Millis time) {
+  return {.time = time,
+          .x = SET_MIDDLE,
+          .y = y,
+          .scale = withHeadroom(SPOTLIGHT_SCALE, object, y),
+          .transition = easing::outQuad};
 }
 
 }  // namespace
@@ -40,7 +55,7 @@ AnimalAnimator::Heights AnimalAnimator::heightsFor(const Layout& system) {
 void AnimalAnimator::enter(DisplayObject& object) {
   object.setPosition({SET_MIDDLE - WINGS_DISTANCE, heights_.studio});
   object.setScale(WINGS_SCALE);
-  tween_.create(object, intoSpotlight(heights_.studio, STUDIO_TIME));
+  tween_.create(object, intoSpotlight(object, heights_.studio, STUDIO_TIME));
 }
 
 void AnimalAnimator::exit(DisplayObject& object, Done done) {
@@ -53,7 +68,7 @@ void AnimalAnimator::exit(DisplayObject& object, Done done) {
 
 void AnimalAnimator::sit(DisplayObject& object, int position) {
   object.setPosition({FIRST_SEAT_X + static_cast<float>(position - 1) * SEAT_SPACING, heights_.stage});
-  object.setScale(SEATED_SCALE);
+  object.setScale(withElbowRoom(withHeadroom(SEATED_SCALE, object, heights_.stage), object));
 }
 
 void AnimalAnimator::fly(DisplayObject& object, Done done) {
@@ -65,7 +80,7 @@ void AnimalAnimator::fly(DisplayObject& object, Done done) {
 }
 
 void AnimalAnimator::solo(DisplayObject& object) {
-  tween_.create(object, intoSpotlight(heights_.solo, STAGE_TIME));
+  tween_.create(object, intoSpotlight(object, heights_.solo, STAGE_TIME));
 }
 
 }  // namespace jolo::animals_voice
