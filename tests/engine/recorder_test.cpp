@@ -143,7 +143,8 @@ std::string recordFromASoundServer() {
   // The first takes may come before the tone has begun.
   const auto hearsTheRoom = [&] {
     if (!engine.recorder.start(engine, "take")) return false;
-    runUntil(engine, [] { return false; }, SECOND);
+    runUntil(
+        engine, [] { return false; }, SECOND);
     const Millis length = engine.recorder.stop() ? lengthOf(engine, "take") : 0;
     const double share = roomToneShare(samplesOf(engine.files.document("take"), length));
     std::cerr << "recorded " << length << " ms with " << share << " of the tone\n";
