@@ -1,5 +1,6 @@
 #include "app/scene_table.h"
 
+#include "animals/voice/animals_voice_scene.h"
 #include "animals/whack/whack_scene.h"
 #include "scenes/lesson_scene.h"
 #include "scenes/splash_scene.h"
@@ -26,6 +27,7 @@ void addScenes(Services& app) {
   addScene<SplashScene>(app, SPLASH_SCENE);
   addScene<LessonScene>(app, LESSON_SCENE);
 
+  addScene<animals_voice::AnimalsVoiceScene>(app, "_animals.voice.animals_voice_scene");
   addScene<whack::WhackScene>(app, "_animals.whack.whack_scene");
 }
 

@@ -67,7 +67,7 @@ void HiscoresComponent::addButtons(const HiscoreRecord& record) {
     return [this, step] {
       app_.sfx.playClick();
       exit();
-      (app_.controller.*step)();
+      std::invoke(step, app_.controller);  // g++ 12 miscompiles a plain .* here under the sanitizers
     };
   };
   table_->addButton(0, "menu", "PANEL_MENU", leaveBy(&Manager::exit));
