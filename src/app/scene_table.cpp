@@ -1,5 +1,8 @@
 #include "app/scene_table.h"
 
+#include "animals/silhouette/silhouette_scene.h"
+#include "animals/spell/anichar_scene.h"
+#include "animals/spell/spell_scene.h"
 #include "animals/whack/whack_scene.h"
 #include "scenes/lesson_scene.h"
 #include "scenes/splash_scene.h"
@@ -26,6 +29,9 @@ void addScenes(Services& app) {
   addScene<SplashScene>(app, SPLASH_SCENE);
   addScene<LessonScene>(app, LESSON_SCENE);
 
+  addScene<silhouette::SilhouetteScene>(app, "_animals.silhouette.silhouette_scene");
+  addScene<spell::SpellScene>(app, "_animals.spell.spell_scene");
+  addScene<spell::AnicharScene>(app, "_animals.spell.anichar_scene");
   addScene<whack::WhackScene>(app, "_animals.whack.whack_scene");
 }
 
