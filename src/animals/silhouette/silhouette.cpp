@@ -3,7 +3,6 @@
 #include "animals/puppet/puppet_table.h"
 #include "animals/silhouette/animal_shapes.h"
 #include "base/random.h"
-#include "config/layout.h"
 #include "services/audio/sfx.h"
 #include "services/audio/sounds.h"
 #include "services/flow/trigger.h"
@@ -32,13 +31,14 @@ constexpr Millis PENALTY_GRACE = 2000;
 
 }  // namespace
 
-Silhouette::Silhouette(Services& app, const std::string& word, Group& meadow, Vector place)
+Silhouette::Silhouette(Services& app, const std::string& word, Group& meadow, Vector place, float scale)
     : app_(app),
       rimSheet_(app.assets),
       animal_(add<AnimalSprite>(app, word)),
       rim_(addRim()),
       puppet_(app, animal_, {.sad = true, .happy = true}) {
   setPosition(place);
+  setScale(scale);
   puppet_.pause();
   animal_.setFillColor(Color::gray(0));
   addSensor(meadow);
@@ -54,12 +54,12 @@ DisplayObject& Silhouette::addRim() {
 
 void Silhouette::addSensor(Group& meadow) {
   const AnimalShape& shape = animalShape(word());
-  Sensor& sensor = meadow.add<Sensor>(animal_.bounds());
-  sensor.moveBy(position() + shape.offset);
+  Sensor& sensor = meadow.add<Sensor>(transform().apply(animal_.bounds()));
+  sensor.moveBy(shape.offset * scale().x);
   sensor.setVisible(false);
   sensor.sprite = *this;
   app_.physics.addBody(
-      sensor, {.fixtures = physicsData(shape, SHAPE_SCALE * app_.system.gameScale), .isSleepingAllowed = false});
+      sensor, {.fixtures = physicsData(shape, SHAPE_SCALE * scale().x), .isSleepingAllowed = false});
   dummy_ = sensor;
 }
 
@@ -83,7 +83,7 @@ void Silhouette::flyOut() {
 
 void Silhouette::fadeIn() {
   done_ = true;
-  app_.particles.emit("gold_bling", *parent(), position() + Vector(0, animal_.bounds().centre().y));
+  app_.particles.emit("gold_bling", *parent(), transform().apply(Vector(0, animal_.bounds().centre().y)));
   brighten(1);
 }
 

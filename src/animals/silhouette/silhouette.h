@@ -23,7 +23,7 @@ struct Sensor : Rectangle {
 class Silhouette : public Group {
  public:
   // Its sensor goes into `meadow`.
-  Silhouette(Services& app, const std::string& word, Group& meadow, Vector place);
+  Silhouette(Services& app, const std::string& word, Group& meadow, Vector place, float scale);
 
   const std::string& word() const { return animal_.word(); }
   bool isDone() const { return done_; }

@@ -14,6 +14,9 @@ enum class Size { Small, Medium, Big };
 
 Size sizeOf(std::string_view word);
 
+// Of every animal in a level of that many: 1 unless they would hide each other, or reach over the top of the screen.
+float animalScale(size_t count, const Layout& system);
+
 class Slots {
  public:
   Slots(Random& random, const Layout& system);

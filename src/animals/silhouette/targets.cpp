@@ -17,10 +17,11 @@ Targets::Targets(Services& app) : app_(app), animalSheet_(app.assets), rimSheet_
 
 void Targets::show(Level items) {
   Slots slots(app_.random, app_.system);
+  const float scale = animalScale(items.size(), app_.system);
   std::ranges::stable_sort(items, std::greater(), sizeOf);
   shown_.clear();
   for (const std::string& word : items) {
-    auto& silhouette = add<Silhouette>(app_, word, *this, slots.take(sizeOf(word)));
+    auto& silhouette = add<Silhouette>(app_, word, *this, slots.take(sizeOf(word)), scale);
     silhouette.dropIn();
     shown_.emplace_back(silhouette);
   }
