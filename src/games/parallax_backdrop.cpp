@@ -122,6 +122,16 @@ void ParallaxBackdrop::moveLayers() {
   for (size_t depth = 0; depth < layers_.size(); ++depth) {
     layers_[depth]->setX(marker_ * static_cast<float>(depth) / static_cast<float>(Animals));
   }
+  hideOtherPages();
+}
+
+// The tail of an outer animal would reach onto the next page.
+void ParallaxBackdrop::hideOtherPages() {
+  for (size_t i = 0; i < layers_[Animals]->numChildren(); ++i) {
+    DisplayObject& animal = layers_[Animals]->child(i);
+    const auto page = static_cast<int>(animal.x() / PAGE_WIDTH);
+    animal.setVisible(std::abs(leftOf(page) + marker_) < PAGE_WIDTH);
+  }
 }
 
 }  // namespace jolo

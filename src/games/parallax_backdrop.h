@@ -40,6 +40,7 @@ class ParallaxBackdrop : public Group {
   void paintGround();
   void stand(std::unique_ptr<DisplayObject> animal, int page, Vector place, float scale);
   void moveLayers();
+  void hideOtherPages();
 
   Services& app_;
   ParallaxOptions options_;

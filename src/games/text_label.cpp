@@ -11,8 +11,14 @@
 namespace jolo {
 namespace {
 
-constexpr float TEXT_SCALE = 0.5F;
-constexpr float TEXT_HEIGHT = 36;  // with tone marks and descenders
+constexpr float TEXT_SCALE = 0.42F;
+constexpr float CARD_HEIGHT = 38;  // with room for tone marks and descenders
+constexpr float CARD_MARGIN = 9;
+constexpr float CARD_ROUNDING = 14;
+constexpr float CARD_OUTLINE = 2;
+constexpr Color INK = Color::fromBytes(74, 44, 26);
+constexpr Color PAPER = Color::fromBytes(255, 248, 224);
+
 constexpr float BOUNCE_FROM = 0.4F;
 constexpr Millis BOUNCE_TIME = 400;
 constexpr Millis READING_TIME = 2000;
@@ -22,8 +28,7 @@ constexpr Millis FADE_TIME = 300;
 
 TextLabel::TextLabel(Services& app, DisplayObject& target, const std::string& text, const TextLabelOptions& options)
     : target_(target) {
-  add(app.bmf.newString(app.fonts.hand_64, text, Align::Center)).setScale(TEXT_SCALE);
-  const Vector size(localBounds().width(), TEXT_HEIGHT);
+  const Vector size = addCard(app, text).size();
   room_ = Rect::around(app.system.centre(), app.system.size() - size);
   reach_ = size / 2 + Vector(options.clearance, options.clearance);
   if (target.x() > app.system.centre().x) reach_.x = -reach_.x;
@@ -35,6 +40,18 @@ TextLabel::TextLabel(Services& app, DisplayObject& target, const std::string& te
     app.tween.create(*this, {.time = BOUNCE_TIME, .scale = 1, .transition = easing::outBounce});
   }
   app.tween.create(*this, {.time = FADE_TIME, .delay = READING_TIME, .alpha = 0, .onComplete = [this] { remove(); }});
+}
+
+// On a card, the text can be read over anything.
+Rectangle& TextLabel::addCard(Services& app, const std::string& text) {
+  auto& words = add(app.bmf.newString(app.fonts.white_hand_64, text, Align::Center));
+  words.setScale(TEXT_SCALE);
+  words.setFillColor(INK);
+  auto& card = add<Rectangle>(Vector(words.bounds().width() + 2 * CARD_MARGIN, CARD_HEIGHT), PAPER);
+  card.setCornerRadius(CARD_ROUNDING);
+  card.setStroke(CARD_OUTLINE, INK);
+  card.toBack();
+  return card;
 }
 
 // Under the top of the screen there is no room above the target, so the label slides round to its side.

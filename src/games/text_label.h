@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/display/group.h"
+#include "engine/display/shapes.h"
 
 namespace jolo {
 
@@ -22,6 +23,7 @@ class TextLabel : public Group {
   TextLabel(Services& app, DisplayObject& target, const std::string& text, const TextLabelOptions& options = {});
 
  private:
+  Rectangle& addCard(Services& app, const std::string& text);
   void follow();
 
   Handle<DisplayObject> target_;

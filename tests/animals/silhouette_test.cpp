@@ -191,33 +191,13 @@ TEST_P(SilhouetteShapes, AllTenCanBeSeenAndTapped) {
     gallery.show(all);
     for (const std::string& word : all) {
       const Figure figure = figureOf(gallery, word);
-      EXPECT_GT(2 * figure.shown.size(), figure.covered.size()) << "less than a third shows of the " << word;
+      EXPECT_GT(figure.shown.size(), 2 * figure.covered.size()) << "a third is hidden of the " << word;
       EXPECT_TRUE(gallery.finds(word, figure.middle())) << word;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SilhouetteShapes, testing::Range<size_t>(0, 4));
-
-TEST(Scratch, Sil) {
-  for (size_t s = 0; s < 4; ++s) {
-    Gallery g({.device = screenShapes()[s], .seed = unsigned(s + 1)});
-    const Level all = buildLevels(g.app().random, g.app().vocab.animals).back();
-    std::map<std::string, std::pair<float,float>> worst;
-    for (int a = 0; a < (getenv("N") ? atoi(getenv("N")) : 1); ++a) {
-      g.show(all);
-      if (a == 0) g.picture().save("/tmp/physics-games/sil" + std::to_string(s) + ".png");
-      for (auto& w : all) {
-        auto f = figureOf(g, w);
-        auto& e = worst.try_emplace(w, 1, 1).first->second;
-        e.first = std::min(e.first, float(f.shown.size()) / float(f.shown.size() + f.covered.size()));
-        e.second = std::min(e.second, g.shareFinding(w, f.shown));
-      }
-    }
-    for (auto& [w, e] : worst) printf("%s %.2f/%.2f ", w.c_str(), e.first, e.second);
-    puts("");
-  }
-}
 
 }  // namespace
 }  // namespace jolo::silhouette

@@ -2,7 +2,7 @@
 
 #include "animals/spell/levels.h"
 #include "base/utf8.h"
-#include "services/graphics/fonts.h"
+#include "services/flow/scene.h"
 #include "services/store/database.h"
 #include "support/animal_figure.h"
 
@@ -15,6 +15,8 @@ class BallPlayer : public Child {
  public:
   BallPlayer(std::string_view activity, const std::string& product, Platform platform)
       : Child(std::move(platform), {.product = product}) {
+    wait(SECOND);
+    changeScene(LESSON_SCENE, "animals");  // past the lesson menu, in the editions that have one
     openActivity(activity);
   }
 
@@ -57,9 +59,27 @@ class BallPlayer : public Child {
     return std::ranges::any_of(ballsWith(text), [&](Vector ball) { return ball.getDistanceTo(hole) < units(20); });
   }
 
-  void carry(int finger, const std::string& text, Vector hole) {
-    dragTo(finger, highestBall(text), hole);
-    wait(300);
+  // By way of a point above the hole, so as not to plough through the balls that lie beside it.
+  void carry(int finger, Vector ball, Vector hole) {
+    const Vector above = hole - Vector(0, units(90));
+    dragTo(finger, ball, above);
+    wait(200);
+    move(finger, hole);
+    wait(400);
+  }
+
+  void carry(int finger, const std::string& text, Vector hole) { carry(finger, highestBall(text), hole); }
+
+  // Of several balls with that text, the one that lies farthest from every hole that wants it.
+  Vector looseBall(const std::string& text, const std::vector<std::string>& texts) {
+    const std::vector<Vector> places = holes();
+    return std::ranges::max(ballsWith(text), {}, [&](Vector ball) {
+      float nearest = INFINITY;
+      for (size_t i = 0; i < places.size(); ++i) {
+        if (texts[i] == text) nearest = std::min(nearest, ball.getDistanceTo(places[i]));
+      }
+      return nearest;
+    });
   }
 
   // One text for each hole. A ball may knock another out, so it goes over them until it hears the board lock.
@@ -70,7 +90,7 @@ class BallPlayer : public Child {
     for (size_t turn = 0; turn < 4 * texts.size() && heard("/snap_in") == solved; ++turn) {
       const size_t i = turn % texts.size();
       if (!isFilled(places[i], texts[i])) {
-        carry(1, texts[i], places[i]);
+        carry(1, looseBall(texts[i], texts), places[i]);
         up(1, places[i]);
       }
       wait(200);
@@ -117,11 +137,13 @@ class Speller : public BallPlayer {
 
   // Spells its way to that word, through as many games as it takes.
   void playUntil(std::string_view spelling) {
-    for (int level = 1; app().vocab.animals.at((letters = nextWord(), word)).spelling != spelling; ++level) {
-      ASSERT_LT(level, 60);
+    for (int level = 1; level < 10 * LEVEL_COUNT; ++level) {
+      letters = nextWord();
+      if (letters == utfChars(spelling)) return;
       ASSERT_TRUE(fill(letters));
       if (level % LEVEL_COUNT == 0) pauseThen("replay");
     }
+    FAIL() << spelling << " never came";
   }
 
   std::string word;
@@ -349,31 +371,6 @@ TEST(SpellLevels, LongWordsShrink) {
   EXPECT_FLOAT_EQ(wordSize(6).spacing, 72);
   EXPECT_FLOAT_EQ(wordSize(7).spacing, 65.5F);
   EXPECT_FLOAT_EQ(wordSize(15).scale, 0.45F);
-}
-
-TEST(Scratch, Spell) {
-  for (size_t s = 0; s < 4; ++s) {
-    const auto shot = [&](Child& c, std::string n) { c.picture().save("/tmp/physics-games/" + n + "_" + std::to_string(s) + ".png"); };
-    {
-    Speller c(s == 1 ? "JG" : s == 3 ? "JS" : "JEanimals", {.device = screenShapes()[s], .seed = unsigned(s+1)});
-    for (int l = 1; l <= 6; ++l) {
-      auto letters = c.nextWord();
-      c.carry(1, letters[0], c.holes()[0]); c.up(1, {}); c.wait(600);
-      shot(c, "sp" + std::to_string(l));
-      c.fill(letters);
-      if (l == 4) { c.wait(1800); shot(c, "done"); }
-    }
-    }
-    Reader c({.device = screenShapes()[s], .seed = unsigned(s+1)});
-    for (int l = 1; l <= 6; ++l) {
-      c.waitForBoard();
-      auto t = c.characters();
-      c.down(1, c.balls()[0]); if (s % 2) c.move(1, c.pixel({100,130})); c.wait(600);
-      shot(c, "ch" + std::to_string(l));
-      c.up(1, {});
-      c.fill(t);
-    }
-  }
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ TEST(ParallaxBackdrop, LeavesNoGapOnAnyPageOrScreen) {
       stage.wait(100);
       const std::vector<std::uint8_t> pixels = stage.picture().pixels;
       int gaps = 0;
-      for (size_t i = 0; i < pixels.size(); i += 4) gaps += pixels[i] > 240 && pixels[i + 1] < 20 && pixels[i + 2] > 240;
+      for (size_t i = 0; i < pixels.size(); i += 4)
+        gaps += pixels[i] > 240 && pixels[i + 1] < 20 && pixels[i + 2] > 240;
       EXPECT_EQ(gaps, 0) << device.screenWidth << ", page " << page;
     }
   }

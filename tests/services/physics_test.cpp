@@ -16,8 +16,8 @@ using testing::IsEmpty;
 
 TEST(PhysicsDepth, TheWorldRunsOnlyWhenEveryPauseIsAnswered) {
   const std::pair<std::string_view, bool> CASES[] = {
-      {"s", true},     {"spps", false}, {"sppss", true}, {"sssp", false},
-      {"sx", true},    {"sppx", false}, {"sppxs", true}, {"sppr", false}, {"spprs", true},
+      {"s", true},     {"spps", false}, {"sppss", true}, {"sssp", false}, {"sx", true},
+      {"sppx", false}, {"sppxs", true}, {"sppr", false}, {"spprs", true},
   };
   for (const auto& [steps, running] : CASES) {
     PhysicsWorld world;

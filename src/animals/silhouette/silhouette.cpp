@@ -58,8 +58,7 @@ void Silhouette::addSensor(Group& meadow) {
   sensor.moveBy(shape.offset * scale().x);
   sensor.setVisible(false);
   sensor.sprite = *this;
-  app_.physics.addBody(
-      sensor, {.fixtures = physicsData(shape, SHAPE_SCALE * scale().x), .isSleepingAllowed = false});
+  app_.physics.addBody(sensor, {.fixtures = physicsData(shape, SHAPE_SCALE * scale().x), .isSleepingAllowed = false});
   dummy_ = sensor;
 }
 
@@ -77,8 +76,9 @@ void Silhouette::flyOut() {
   app_.sfx.play("card_go", 0.4F);
   if (dummy_) dummy_->remove();
   app_.tween.create(
-      *this,
-      {.time = FLIGHT_TIME, .y = y() - FLIGHT_HEIGHT, .transition = easing::outQuad, .onComplete = [this] { remove(); }});
+      *this, {.time = FLIGHT_TIME, .y = y() - FLIGHT_HEIGHT, .transition = easing::outQuad, .onComplete = [this] {
+                remove();
+              }});
 }
 
 void Silhouette::fadeIn() {

@@ -48,14 +48,6 @@ void Ball::collectOwnHits(Vector localPoint, std::vector<Handle<DisplayObject>>&
   if (localPoint.getLength() <= TOUCH_RADIUS) hits.emplace_back(*this);
 }
 
-void Ball::keepInOrder() {
-  face_.setRotation(-rotation());
-  // A held ball can press another through a wall, and then the word could never be finished.
-  if (Rect::at({}, app_.system.size()).contains(position())) return;
-  setPosition(ontoScreen(position()));
-  body_->setLinearVelocity({});
-}
-
 bool Ball::onTouch(const TouchEvent& event) {
   if (!touchEnabled_) return false;
   if (event.began()) grab(event.id);
@@ -88,7 +80,7 @@ void Ball::letGo() {
   released.emit();
 }
 
-// The nearest place at which the whole ball shows.
+// The nearest place at which the whole ball shows: a finger never pulls it against a wall.
 Vector Ball::ontoScreen(Vector point) const {
   const Rect room = Rect::at({}, app_.system.size()).grown(-radius());
   return {constrain(point.x, room.left, room.right), constrain(point.y, room.top, room.bottom)};

@@ -39,8 +39,8 @@ class Ball : public Group {
   bool isHeld() const { return finger_.has_value(); }
   void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
-  // To be called every frame: the text stays upright, and the ball on the screen.
-  void keepInOrder();
+  // Turns the text back by as much as the ball has rolled.
+  void keepUpright() { face_.setRotation(-rotation()); }
 
   bool correct = false;  // it lies in a hole that it fits
   bool snapped = false;  // and has clicked into it

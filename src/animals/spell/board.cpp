@@ -20,6 +20,11 @@ constexpr float FORCE_FLOOR = 1.5F;  // a weaker pull counts as none
 constexpr float SOFTEST_BUMP = 35;
 constexpr float BUMP_VOLUME_PER_FORCE = 0.5F / 150;
 
+// A word that bounced back off the top would hide its animal's cheering face.
+void keepAloft(Ball& ball) {
+  if (ball.body().linearVelocity().y > 0) ball.body().setLinearVelocity({});
+}
+
 }  // namespace
 
 Board::Board(Services& app, Group& effects, float attraction) : app_(app), effects_(effects), attraction_(attraction) {
@@ -68,8 +73,8 @@ void Board::onEnterFrame() {
   for (Hole& hole : holes_) hole.correct = false;
   for (Ball* ball : balls_) {
     if (playing_) click(*ball);
-    if (!scattered_) pull(*ball);
-    ball->keepInOrder();
+    scattered_ ? keepAloft(*ball) : pull(*ball);
+    ball->keepUpright();
   }
   if (!playing_) return;
   creak();
