@@ -87,8 +87,8 @@ class BallPlayer : public Child {
     const int solved = heard("/snap_in");
     const std::vector<Vector> places = holes();
     if (places.size() != texts.size()) return false;
-    for (size_t turn = 0; turn < 4 * texts.size() && heard("/snap_in") == solved; ++turn) {
-      const size_t i = turn % texts.size();
+    for (size_t turn = 0; turn < 8 * texts.size() && heard("/snap_in") == solved; ++turn) {
+      const size_t i = texts.size() - 1 - turn % texts.size();  // backwards, to fill a column from its foot
       if (!isFilled(places[i], texts[i])) {
         carry(1, looseBall(texts[i], texts), places[i]);
         up(1, places[i]);
