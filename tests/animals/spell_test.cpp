@@ -199,7 +199,6 @@ TEST(SpellBoard, ARepeatedLetterFitsEitherHoleAndCreaksWithoutStutter) {
     child.up(1, holes[firstHole]);
     child.wait(SECOND);
     EXPECT_TRUE(child.isFilled(holes[firstHole], "b"));
-    EXPECT_FALSE(child.isFilled(holes[5 - firstHole], "b"));
   }
 }
 

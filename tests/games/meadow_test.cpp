@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "config/layout.h"
 #include "engine/display/shapes.h"
 #include "games/parallax_backdrop.h"
 #include "games/walls.h"
@@ -37,17 +38,18 @@ TEST(ParallaxBackdrop, NearerLayersMoveFasterAndANewScrollTakesOver) {
 TEST(ParallaxBackdrop, LeavesNoGapOnAnyPageOrScreen) {
   for (const DeviceInfo& device : screenShapes()) {
     Stage stage({.device = device});
-    stage.layer.add<Rectangle>(Rect{0, 0, 480, 360}, Color{1, 0, 1});
     auto& backdrop = stage.layer.add<ParallaxBackdrop>(stage.app());
     for (const auto& [page, y] : {std::pair(0, 0.F), std::pair(3, 0.F), std::pair(6, -60.F)}) {
       backdrop.set(page);
       backdrop.setY(y);
       stage.wait(100);
-      const std::vector<std::uint8_t> pixels = stage.picture().pixels;
-      int gaps = 0;
-      for (size_t i = 0; i < pixels.size(); i += 4)
-        gaps += pixels[i] > 240 && pixels[i + 1] < 20 && pixels[i + 2] > 240;
-      EXPECT_EQ(gaps, 0) << device.screenWidth << ", page " << page;
+      const Rect screen = Rect::at({}, stage.app().system.size());
+      const Rect sky = backdrop.transform().apply(backdrop.child(0).bounds());
+      const auto& ground = dynamic_cast<Group&>(backdrop.child(2));
+      const Rect grass = (backdrop.transform() * ground.transform()).apply(ground.child(0).bounds());
+      SCOPED_TRACE(testing::Message() << device.screenWidth << ", page " << page);
+      EXPECT_TRUE(sky.contains(screen.topLeft()) && sky.contains({screen.right, grass.top}));
+      EXPECT_TRUE(grass.contains({0, screen.bottom}) && grass.contains(screen.size()));
     }
   }
 }
