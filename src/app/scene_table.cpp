@@ -1,5 +1,8 @@
 #include "app/scene_table.h"
 
+#include "animals/silhouette/silhouette_scene.h"
+#include "animals/spell/anichar_scene.h"
+#include "animals/spell/spell_scene.h"
 #include "animals/voice/animals_voice_scene.h"
 #include "animals/whack/whack_scene.h"
 #include "scenes/lesson_scene.h"
@@ -28,6 +31,9 @@ void addScenes(Services& app) {
   addScene<LessonScene>(app, LESSON_SCENE);
 
   addScene<animals_voice::AnimalsVoiceScene>(app, "_animals.voice.animals_voice_scene");
+  addScene<silhouette::SilhouetteScene>(app, "_animals.silhouette.silhouette_scene");
+  addScene<spell::SpellScene>(app, "_animals.spell.spell_scene");
+  addScene<spell::AnicharScene>(app, "_animals.spell.anichar_scene");
   addScene<whack::WhackScene>(app, "_animals.whack.whack_scene");
 }
 
