@@ -1,7 +1,11 @@
 #include "app/scene_table.h"
 
 #include "animals/whack/whack_scene.h"
+#include "scenes/apps_scene.h"
 #include "scenes/lesson_scene.h"
+#include "scenes/menu_scene.h"
+#include "scenes/parents_scene.h"
+#include "scenes/settings_scene.h"
 #include "scenes/splash_scene.h"
 #include "services/flow/director.h"
 #include "services/services.h"
@@ -25,6 +29,10 @@ void addScene(Services& app, std::string_view module) {
 void addScenes(Services& app) {
   addScene<SplashScene>(app, SPLASH_SCENE);
   addScene<LessonScene>(app, LESSON_SCENE);
+  addScene<MenuScene>(app, MENU_SCENE);
+  addScene<SettingsScene>(app, SETTINGS_SCENE);
+  addScene<ParentsScene>(app, PARENTS_SCENE);
+  addScene<AppsScene>(app, APPS_SCENE);
 
   addScene<whack::WhackScene>(app, "_animals.whack.whack_scene");
 }
