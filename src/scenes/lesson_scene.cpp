@@ -161,7 +161,7 @@ void LessonScene::onRowTapped(const ActivityRecord& activity) {
   if (activity.scene == COMING_SOON_SCENE) return;
   const Translation& texts = app_.translation;
   if (!app_.director.hasScene(activity.scene)) {
-    app_.engine.alerts.show(*this, {.title = texts.get("DIALOG_COMING_SOON"), .buttons = {texts.get("DIALOG_OK")}});
+    app_.engine.alerts.show(*this, {.title = "Coming soon!", .buttons = {"OK"}});
   } else if (activity.recordsAudio && !deviceHasMicrophone(app_.engine.recorder)) {
     app_.engine.alerts.show(
         *this, {texts.get("DEVICE_NO_MIC_TITLE"), texts.get("DEVICE_NO_MIC_BODY"), {texts.get("DIALOG_OK")}});
