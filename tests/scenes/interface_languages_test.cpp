@@ -1,6 +1,7 @@
 // Every screen outside the games, in every interface language. A missing glyph fails the player itself.
 #include <gmock/gmock.h>
 
+#include "config/menu_data.h"
 #include "config/product.h"
 #include "services/flow/scene.h"
 #include "services/lang/translation.h"
@@ -9,12 +10,13 @@
 namespace jolo {
 namespace {
 
-// Each text lies within the width of the front-most such picture behind it.
+// Each text lies within the width of the last such picture drawn before it.
 void expectTextsFit(GrownUp& parent, std::string_view holder) {
   std::optional<Rect> room;
   int texts = 0;
   for (const VisibleObject& object : parent.objects()) {
     if (object.name.find(holder) != std::string::npos) room = object.box;
+    if (object.name.find("_edges") != std::string::npos && room) break;  // the frame round a row, and what is on it
     if (!room || object.kind != Description::Kind::Text) continue;
     ++texts;
     EXPECT_THAT(object.name, Not(testing::HasSubstr("_"))) << "an id in place of a text";
@@ -43,6 +45,13 @@ TEST_P(InterfaceLanguage, FitsEveryScreen) {
   }
   parent.press("parents_button");
   expectTextsFit(parent, "parent_panel");
+  parent.back();
+
+  for (const std::string& lesson : parent.app().menu.ALL_LESSONS) {
+    parent.changeScene(LESSON_SCENE, lesson);
+    parent.wait(GrownUp::SCREEN_SETTLES);
+    expectTextsFit(parent, "activity/button");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, InterfaceLanguage, testing::ValuesIn(UI_LANGUAGES));

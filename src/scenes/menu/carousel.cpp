@@ -10,7 +10,6 @@
 #include "services/audio/sounds.h"
 #include "services/flow/director.h"
 #include "services/flow/manager.h"
-#include "services/lang/translation.h"
 #include "services/services.h"
 
 namespace jolo {
@@ -86,8 +85,7 @@ void Carousel::selectLesson(const MenuEntry& entry) {
   app_.sfx.playClick();
   app_.sounds.playLessonTitle(entry.name);
   if (entry.comingSoon) {
-    const Translation& texts = app_.translation;
-    app_.engine.alerts.show(*this, {.title = texts.get("DIALOG_COMING_SOON"), .buttons = {texts.get("DIALOG_OK")}});
+    app_.engine.alerts.show(*this, {.title = "Coming soon!", .buttons = {"OK"}});
     return;
   }
   leaving_ = true;
