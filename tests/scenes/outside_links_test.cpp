@@ -26,10 +26,11 @@ TEST(ParentsPage, OpensTheAddressesThatTheSettingsGive) {
   parent.press("parents_button");
   parent.passGate();
   for (const char* button : LINK_BUTTONS) parent.press(button);
-  EXPECT_THAT(parent.opened(),
-              ElementsAre("market://details?id=example.this", "https://maker.example/support/android",
-                          "mailto:help%26me@maker.example?body=Jolo%20English%20Animals%209.54%20on%20Slate%207%20%28arm%29",
-                          "faces://maker", "https://plus.example/maker", "https://birds.example/maker"));
+  EXPECT_THAT(
+      parent.opened(),
+      ElementsAre("market://details?id=example.this", "https://maker.example/support/android",
+                  "mailto:help%26me@maker.example?body=Jolo%20English%20Animals%209.54%20on%20Slate%207%20%28arm%29",
+                  "faces://maker", "https://plus.example/maker", "https://birds.example/maker"));
 
   parent.back();
   parent.wait(SECOND);
