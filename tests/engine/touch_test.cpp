@@ -76,7 +76,9 @@ TEST_F(TouchTest, FocusIsPerTouchOrForAll) {
 TEST_F(TouchTest, WithoutMultitouchASecondFingerIsIgnored) {
   square(stage, 'a');
   EXPECT_EQ(touch(Began, {50, 50}, 1), "a");
-  EXPECT_EQ(touch(Began, {50, 50}, 2) + touch(Ended, {50, 50}, 1) + touch(Ended, {50, 50}, 2), "a");
+  EXPECT_EQ(touch(Began, {50, 50}, 2), "");
+  EXPECT_EQ(touch(Ended, {50, 50}, 1), "a");
+  EXPECT_EQ(touch(Ended, {50, 50}, 2), "");
 }
 
 TEST_F(TouchTest, ATrimmedFrameIsPlacedByItsBoxAndHitInItsPixels) {
@@ -91,9 +93,8 @@ TEST_F(TouchTest, AnAlertIsModalAndAnswersWithItsButton) {
   square(stage, 'a');
   std::vector<int> pressed;
   engine.alerts.show(engine, {"Sure?", "", {"No", "Yes"}, [&](int button) { pressed.push_back(button); }});
-  EXPECT_EQ(touch(Began) + touch(Ended), "");
+  EXPECT_EQ(touch(Began), "");
   const Vector yes = engine.display.visibleObjects().back().box.centre();
-  touch(Began);
   touch(Ended, yes);
   EXPECT_THAT(pressed, ElementsAre()) << "the touch began elsewhere";
   touch(Began, yes);

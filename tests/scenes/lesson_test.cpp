@@ -60,20 +60,18 @@ TEST(Lesson, AnActivityThatIsNotPartOfTheAppIsComingSoon) {
   child.wait(3000);
   child.changeScene(LESSON_SCENE, "colors");
   child.wait(1000);
-  child.tap("colors_icon_");
+  child.tap("colors_icon_memory");
   EXPECT_EQ(child.count(JournalEntry::Type::Alert, "Coming soon!"), 1);
   child.tap("OK");
-  child.tap("colors_icon_");
+  child.tap("colors_icon_memory");
   EXPECT_EQ(child.count(JournalEntry::Type::Alert, "Coming soon!"), 2);
 }
 
 TEST(Lesson, AShortListRestsAtItsStart) {
-  Child child("JE");
-  child.wait(3000);
-  child.changeScene(LESSON_SCENE, "colors");
-  child.wait(2000);
+  Child child({.device = {"iPhone"}}, {.product = "JEfood"});
+  child.wait(5000);
   const auto rows = child.findAll("activity/button");
-  ASSERT_LE(rows.size(), 3U);
+  ASSERT_EQ(rows.size(), 1U);
   child.drag(rows[0].box.centre(), rows[0].box.centre() - Vector(0, 100));
   child.wait(2000);
   EXPECT_NEAR(child.findAll("activity/button")[0].box.top, rows[0].box.top, 0.1);

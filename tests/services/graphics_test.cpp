@@ -24,12 +24,12 @@ struct GraphicsTest : testing::Test {
 
 TEST_F(GraphicsTest, BitmapTextIsKernedAlignedAndBrokenIntoLines) {
   const FontData& data = font.load();
-  const float kerning = data.kerning('A', 'V');
+  const float kerning = data.kerning('A', 'v');
   const auto advance = [&](char32_t code) { return data.glyphs.at(code).xadvance; };
   ASSERT_LT(kerning, 0);
 
   const Rect v = lastGlyph("V");
-  EXPECT_EQ(lastGlyph("A V").left, v.left + advance('A') + advance(' ') + kerning);
+  EXPECT_EQ(lastGlyph("A v").left, lastGlyph("v").left + advance('A') + advance(' ') + kerning);
   EXPECT_EQ(lastGlyph("V", Align::Right).left, v.left - advance('V'));
   EXPECT_EQ(lastGlyph("V", Align::Center).left, v.left - advance('V') / 2);
   EXPECT_FLOAT_EQ(lastGlyph(" \nV").top, v.top + data.lineHeight);
