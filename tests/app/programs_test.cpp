@@ -61,7 +61,7 @@ TEST(Programs, RefuseWhatIsWrongWithOneLine) {
   }
 }
 
-// The microphone probe leaves a file behind, which shows that a real click has reached the voice row.
+// Muting the music is stored, which shows that real clicks have reached the settings screen.
 TEST(AppProgram, TakesRealClicksInARealWindow) {
   Process desktop({"Xvfb", "-displayfd", "1", "-screen", "0", "960x640x24", "-nolisten", "tcp", "-noreset"});
   const std::string display = "DISPLAY=:" + desktop.readLine().value();
@@ -73,8 +73,8 @@ TEST(AppProgram, TakesRealClicksInARealWindow) {
     return std::filesystem::exists(documents.path() / "data.db") && Database(documents.path()).getOption("music_muted");
   };
   for (int attempt = 0; attempt < 60 && !muted(); ++attempt) {
-    Process({"xdotool", "mousemove", "60", "580", "click", "1", "sleep", "1", "mousemove", "MUTE_X", "MUTE_Y", "click",
-             "1", "sleep", "0.5"},
+    Process({"xdotool", "mousemove", "60", "580", "click", "1", "sleep", "1", "mousemove", "62", "146", "click", "1",
+             "sleep", "0.5"},
             {display})
         .wait();
   }
