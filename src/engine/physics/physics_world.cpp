@@ -38,6 +38,7 @@ class PhysicsWorld::Contacts : public b2ContactListener {
       DisplayObject& first = a->object();
       a->collision.emit({*phase, b->object()});
       if (b) b->collision.emit({*phase, first});
+      if (a && b) world.collision.emit({*phase, first, b->object()});
     }
   }
 
