@@ -1,7 +1,15 @@
 #include "app/scene_table.h"
 
+#include "animals/silhouette/silhouette_scene.h"
+#include "animals/spell/anichar_scene.h"
+#include "animals/spell/spell_scene.h"
+#include "animals/voice/animals_voice_scene.h"
 #include "animals/whack/whack_scene.h"
+#include "scenes/apps_scene.h"
 #include "scenes/lesson_scene.h"
+#include "scenes/menu_scene.h"
+#include "scenes/parents_scene.h"
+#include "scenes/settings_scene.h"
 #include "scenes/splash_scene.h"
 #include "services/flow/director.h"
 #include "services/services.h"
@@ -25,7 +33,15 @@ void addScene(Services& app, std::string_view module) {
 void addScenes(Services& app) {
   addScene<SplashScene>(app, SPLASH_SCENE);
   addScene<LessonScene>(app, LESSON_SCENE);
+  addScene<MenuScene>(app, MENU_SCENE);
+  addScene<SettingsScene>(app, SETTINGS_SCENE);
+  addScene<ParentsScene>(app, PARENTS_SCENE);
+  addScene<AppsScene>(app, APPS_SCENE);
 
+  addScene<animals_voice::AnimalsVoiceScene>(app, "_animals.voice.animals_voice_scene");
+  addScene<silhouette::SilhouetteScene>(app, "_animals.silhouette.silhouette_scene");
+  addScene<spell::SpellScene>(app, "_animals.spell.spell_scene");
+  addScene<spell::AnicharScene>(app, "_animals.spell.anichar_scene");
   addScene<whack::WhackScene>(app, "_animals.whack.whack_scene");
 }
 

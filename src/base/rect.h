@@ -36,6 +36,11 @@ struct Rect {
     return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
             std::max(bottom, other.bottom)};
   }
+  // Inside out when they do not overlap.
+  constexpr Rect clipped(const Rect& other) const {
+    return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+            std::min(bottom, other.bottom)};
+  }
   constexpr Rect grown(float margin) const { return {left - margin, top - margin, right + margin, bottom + margin}; }
 
   // Brings a point that has left the rectangle back in at the opposite edge, and says whether it had to.

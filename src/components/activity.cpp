@@ -16,7 +16,11 @@ Activity::Activity(Services& app, Orientation orientation) : Scene(app) {
   app.controller.onAction(*this, Action::Pause, [this] { onPause(); });
   app.controller.onAction(*this, Action::Resume, [this] { onResume(); });
   app.controller.onAction(*this, Action::Replay, [this] { onReplay(); });
-  app.controller.onAction(*this, Action::Menu, [this] { app_.director.changeScene(LESSON_SCENE); });
+  app.controller.onAction(*this, Action::Menu, [this] { onMenu(); });
+}
+
+void Activity::onMenu() {
+  app_.director.changeScene(LESSON_SCENE);
 }
 
 }  // namespace jolo

@@ -15,6 +15,7 @@ class Activity : public Scene {
   virtual void onPause() {}
   virtual void onResume() {}
   virtual void onReplay() = 0;
+  virtual void onMenu();
 };
 
 }  // namespace jolo

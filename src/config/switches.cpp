@@ -29,6 +29,7 @@ constexpr std::pair<std::string_view, bool Switches::*> FLAGS[] = {
     {"SCREEN_PRINT", &Switches::SCREEN_PRINT},
     {"SHOW_RUNTIME_ERRORS", &Switches::SHOW_RUNTIME_ERRORS},
     {"SHOW_SONGS_LESSON", &Switches::SHOW_SONGS_LESSON},
+    {"blue", &Switches::blue},
 };
 
 }  // namespace

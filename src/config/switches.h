@@ -26,6 +26,7 @@ struct Switches {
   bool SCREEN_PRINT = false;
   bool SHOW_RUNTIME_ERRORS = false;
   bool SHOW_SONGS_LESSON = false;
+  bool blue = false;                       // the other-apps screen on the usual dark pattern
   std::optional<double> DEBUG_SONG_START;  // seconds into the song
   std::optional<std::string> DEV_APPSTORE;
 

@@ -5,13 +5,9 @@
 #include "engine/engine.h"
 #include "services/graphics/images.h"
 #include "services/services.h"
+#include "ui/small_print.h"
 
 namespace jolo {
-namespace {
-
-constexpr TextStyle SMALL_PRINT{.size = 9, .color = {0.051F, 0.298F, 0.3451F, 0.7451F}};
-
-}  // namespace
 
 FramedScene::FramedScene(Services& app) : Scene(app), frame_(Rect::at({}, app.system.size())) {
   const Layout& system = app.system;

@@ -20,6 +20,7 @@
 #include "services/lang/translation.h"
 #include "services/services.h"
 #include "ui/back_button.h"
+#include "ui/settings/screen_buttons.h"
 
 namespace jolo {
 namespace {
@@ -146,6 +147,9 @@ void LessonScene::addButtons() {
     add<BackButton>(
         app_,
         BackButtonOptions{.action = BackButtonOptions::Destination{MENU_SCENE}, .position = corner, .slideTime = 0});
+  } else {
+    add<SettingsButton>(app_, corner);
+    add<ParentsButton>(app_, corner + Vector(61, 0));
   }
 }
 

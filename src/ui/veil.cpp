@@ -18,9 +18,9 @@ Veil::Veil(Transitions& transitions, Vector size, Millis fadeTime, std::function
   });
 }
 
-void Veil::draw() {
+void Veil::draw(Pace pace) {
   drawn_ = true;
-  fade_.to(DARKNESS);
+  fade_.to(DARKNESS, pace);
 }
 
 void Veil::lift() {

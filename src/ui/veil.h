@@ -13,7 +13,7 @@ class Veil : public Rectangle {
   // `onTouched` hears each finger that comes down on the drawn veil.
   Veil(Transitions& transitions, Vector size, Millis fadeTime, std::function<void()> onTouched = {});
 
-  void draw();
+  void draw(Pace pace = Pace::Fade);
   void lift();
 
  private:

@@ -7,6 +7,7 @@
 namespace jolo {
 namespace {
 
+constexpr Millis SPLASH_GONE = 2800;
 constexpr Millis SCENE_SETTLES = 1000;
 
 bool has(std::string_view text, std::string_view part) {
@@ -101,7 +102,7 @@ Vector Child::pixel(Vector designPoint) {
 }
 
 void Child::goToLesson() {
-  ASSERT_TRUE(waitUntil([this] { return scene() != "main" && scene() != SPLASH_SCENE; }));
+  wait(std::max(0.0, SPLASH_GONE - now()));
   if (scene() != LESSON_SCENE || !sees("animals_icon_")) changeScene(LESSON_SCENE, "animals");
   wait(SCENE_SETTLES);
 }

@@ -34,11 +34,10 @@ class Clips {
 AnimalSprite::AnimalSprite(Services& app, std::string word) : word_(std::move(word)), sheet_(app.assets) {
   using enum PuppetClip;
   const PuppetDesign& design = puppetDesign(word_);
-  const Vector feet = design.body + Vector(0, design.bodyHeight / 2);
   const auto addPart = [&](const char* firstFrame, Vector centre, const Clips& clips) {
     auto sprite =
         app.sprites.create({.name = word_ + firstFrame, .sheet = sheet_.id(), .sequenceData = clips.sequences});
-    parts_.push_back(&add(std::move(sprite), (centre - feet) / 2 + design.offset));
+    parts_.push_back(&add(std::move(sprite), design.toPuppet(centre)));
   };
 
   if (const auto& tail = design.tail) {

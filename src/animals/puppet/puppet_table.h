@@ -32,6 +32,9 @@ struct PuppetDesign {
   HeadClip wink;
   HeadClip happy;
   HeadClip sad;
+
+  // Where a point of the drawing lies in the puppet.
+  Vector toPuppet(Vector point) const { return (point - body - Vector(0, bodyHeight / 2)) / 2 + offset; }
 };
 
 // Throws std::invalid_argument for a word that is none of the ten.

@@ -63,11 +63,11 @@ void HiscoresComponent::listResults(const std::string& board, const HiscoreRecor
 }
 
 void HiscoresComponent::addButtons(const HiscoreRecord& record) {
-  const auto leaveBy = [this](void (Manager::*step)()) {
+  const auto leaveBy = [this](const std::function<void(Manager&)>& step) {
     return [this, step] {
       app_.sfx.playClick();
       exit();
-      (app_.controller.*step)();
+      step(app_.controller);
     };
   };
   table_->addButton(0, "menu", "PANEL_MENU", leaveBy(&Manager::exit));

@@ -105,16 +105,21 @@ std::vector<Vertex>& DrawList::batchFor(const TexturePtr& texture, int level, co
 
 void DrawList::addQuad(const Transform& toPixels, const Rect& box, const TexturePtr& texture, const Rect& uv,
                        const Paint& paint) {
-  const Rect covered = toPixels.apply(box);
-  if (!texture || !covered.overlaps(clip_)) return;
+  if (!texture || !uv.overlaps(texture->ink)) return;
+  const Rect inked = uv.clipped(texture->ink);
+  const auto place = [&](Vector texel) {
+    return box.topLeft() +
+           box.size().scaledBy({normalize(texel.x, uv.left, uv.right), normalize(texel.y, uv.top, uv.bottom)});
+  };
+  const Vector corner = place(inked.topLeft());
+  const Rect covered = toPixels.apply(Rect::at(corner, place({inked.right, inked.bottom}) - corner));
+  if (!covered.overlaps(clip_)) return;
 
   const Bytes color = premultiplied(paint, paint.color);
-  const auto vertex = [&](Vector corner, Vector texel) { return Vertex{toPixels.apply(corner), color, texel}; };
+  const auto vertex = [&](float u, float v) { return Vertex{toPixels.apply(place({u, v})), color, {u, v}}; };
   const int level = mipmapLevel(*texture, uv, toPixels.xAxis.getLength() * box.width());
-  addTwoTriangles(batchFor(texture, level, covered), vertex(box.topLeft(), uv.topLeft()),
-                  vertex({box.right, box.top}, {uv.right, uv.top}),
-                  vertex({box.right, box.bottom}, {uv.right, uv.bottom}),
-                  vertex({box.left, box.bottom}, {uv.left, uv.bottom}));
+  addTwoTriangles(batchFor(texture, level, covered), vertex(inked.left, inked.top), vertex(inked.right, inked.top),
+                  vertex(inked.right, inked.bottom), vertex(inked.left, inked.bottom));
 }
 
 void DrawList::addPolygon(const Transform& toPixels, std::span<const Vector> points, const Paint& paint, Color bottom) {

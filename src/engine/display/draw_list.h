@@ -28,7 +28,6 @@ struct Paint {
 class DrawList {
  public:
   static constexpr int MIPMAP_LEVELS = 3;
-  static constexpr Rect WHOLE{0, 0, 1, 1};  // of a texture
 
   struct Batch {
     TexturePtr texture;  // null for plain colour

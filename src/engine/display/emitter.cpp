@@ -77,7 +77,7 @@ void Emitter::drawSelf(DrawList& list, const Transform& toPixels, float alpha) c
     const float size = std::max(0.F, interpolate(life, particle.size.from, particle.size.to));
     const float rotation = interpolate(life, particle.rotation.from, particle.rotation.to);
     list.addQuad(toPixels * Transform::from(particle.position, rotation), Rect::around({}, {size, size}), texture_,
-                 DrawList::WHOLE, {mix(params_.startColor, params_.finishColor, life), alpha, mode});
+                 Texture::WHOLE, {mix(params_.startColor, params_.finishColor, life), alpha, mode});
   }
 }
 

@@ -10,7 +10,7 @@ std::optional<Description> Image::describe() const {
 }
 
 void Image::drawSelf(DrawList& list, const Transform& toPixels, float alpha) const {
-  list.addQuad(toPixels, localBounds(), texture_, DrawList::WHOLE, {fillColor(), alpha, blendMode()});
+  list.addQuad(toPixels, localBounds(), texture_, Texture::WHOLE, {fillColor(), alpha, blendMode()});
 }
 
 }  // namespace jolo

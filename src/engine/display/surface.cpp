@@ -2,10 +2,13 @@
 
 namespace jolo {
 
+Surface toRgba(Surface surface) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+  return Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
 std::optional<Bitmap> toBitmap(Surface surface) {
-  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
+  surface = toRgba(std::move(surface));
   if (!surface) return std::nullopt;
 
   Bitmap bitmap{surface->w, surface->h};
@@ -15,6 +18,12 @@ std::optional<Bitmap> toBitmap(Surface surface) {
   for (int y = 0; y < bitmap.height; ++y, row += surface->pitch)
     bitmap.pixels.insert(bitmap.pixels.end(), row, row + rowBytes);
   return bitmap;
+}
+
+Surface viewOf(const Bitmap& bitmap) {
+  return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
+                                                    bitmap.height, 32, bitmap.width * Bitmap::BYTES_PER_PIXEL,
+                                                    SDL_PIXELFORMAT_RGBA32));
 }
 
 }  // namespace jolo

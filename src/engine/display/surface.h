@@ -20,7 +20,11 @@ template <typename T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 using Surface = SdlPtr<SDL_Surface>;
 
-// None for a null surface.
+// A null surface gives nothing.
+Surface toRgba(Surface surface);
 std::optional<Bitmap> toBitmap(Surface surface);
+
+// Shares the bitmap's pixels, for reading.
+Surface viewOf(const Bitmap& bitmap);
 
 }  // namespace jolo

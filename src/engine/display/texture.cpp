@@ -31,6 +31,13 @@ std::optional<Vector> measurePng(std::string_view bytes) {
   return std::nullopt;
 }
 
+// The few JPEG files are small enough to be measured by decoding them.
+std::optional<Vector> measure(const std::filesystem::path& file) {
+  if (file.extension() != ".jpg") return measurePng(readFile(file).value_or(""));
+  const Surface surface(IMG_Load(file.c_str()));
+  return surface ? std::optional(Vector(surface->w, surface->h)) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::load(const std::filesystem::path& png) {
@@ -38,8 +45,7 @@ std::optional<Bitmap> Bitmap::load(const std::filesystem::path& png) {
 }
 
 bool Bitmap::save(const std::filesystem::path& png) const {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
-                                                           width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32));
+  const Surface surface = viewOf(*this);
   return surface && IMG_SavePNG(surface.get(), png.c_str()) == 0;
 }
 
@@ -52,7 +58,7 @@ TexturePtr Textures::load(const std::string& resource, Mipmaps mipmaps) {
   const size_t extension = std::min(resource.rfind('.'), resource.size());
   const std::string twin = std::string(resource).insert(extension, imageSuffix_);
   const auto file = files_.resource(files_.hasResource(twin) ? twin : resource);
-  const auto size = measurePng(readFile(file).value_or(""));
+  const auto size = measure(file);
   if (!size) {
     journal_.missing(resource);
     return nullptr;

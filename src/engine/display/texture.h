@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/vector.h"
+#include "base/rect.h"
 #include "engine/device/files.h"
 
 namespace jolo {
@@ -31,11 +31,15 @@ struct Bitmap {
 enum class Mipmaps { No, Yes };
 
 struct Texture {
+  static constexpr Rect WHOLE{0, 0, 1, 1};
+
   std::string name;  // the resource path that the app asked for
   Vector pixelSize;
   Mipmaps mipmaps = Mipmaps::No;
   std::filesystem::path file;    // where the pixels are...
   std::optional<Bitmap> bitmap;  // ...unless they were made at run time
+  // Outside this share of the picture nothing needs drawing. It narrows when the pixels are first decoded.
+  mutable Rect ink = WHOLE;
 };
 using TexturePtr = std::shared_ptr<const Texture>;
 

@@ -50,10 +50,9 @@ class Card : public Group {
     append(button);
 
     // Only a touch that both begins and ends on the button counts, not one that was on its way when the alert came.
-    face.touch.connect(face, [&face, onClicked = std::move(onClicked)](const TouchEvent& touch) {
-      const bool own = face.contentBounds().contains(touch.start);
-      if (own && touch.began()) face.setFillColor(BUTTON_PRESSED);
-      if (own && touch.ended() && face.fillColor() == BUTTON_PRESSED) onClicked();
+    button.touch.connect(button, [&face, onClicked = std::move(onClicked)](const TouchEvent& touch) {
+      if (touch.began()) face.setFillColor(BUTTON_PRESSED);
+      if (touch.ended() && face.fillColor() == BUTTON_PRESSED) onClicked();
       return !touch.over();
     });
     faces_.push_back(&face);

@@ -1,11 +1,10 @@
 // An SDL window and the means to draw a display list in it. Private to the engine.
 #pragma once
 
-#include <array>
 #include <map>
 
-#include "engine/display/draw_list.h"
-#include "engine/display/surface.h"
+#include "engine/display/display.h"
+#include "engine/window/uploaded_texture.h"
 
 namespace jolo {
 
@@ -17,6 +16,8 @@ class Renderer {
   SDL_Window* window() const { return window_.get(); }
   Vector outputSize() const;
 
+  // Uploads the pictures that are new in a list made from that display, and then makes the list again.
+  void prepare(DrawList& list, const Display& display, Vector size);
   void draw(const DrawList& list);
   void present() { SDL_RenderPresent(renderer_.get()); }
   Bitmap drawToBitmap(const DrawList& list, Vector size);
@@ -28,17 +29,14 @@ class Renderer {
     Video& operator=(const Video&) = delete;
     ~Video() { SDL_Quit(); }
   };
-  using Levels = std::array<SdlPtr<SDL_Texture>, DrawList::MIPMAP_LEVELS>;
 
-  SDL_Texture* uploaded(const DrawList::Batch& batch);
-  Levels upload(const Texture& texture);
-  SdlPtr<SDL_Texture> upload(const Bitmap& premultiplied);
+  void draw(const DrawList::Batch& batch);
 
   Video video_;
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> renderer_;
-  SDL_BlendMode blendMode_;
-  std::map<std::weak_ptr<const Texture>, Levels, std::owner_less<>> textures_;
+  std::map<std::weak_ptr<const Texture>, UploadedTexture, std::owner_less<>> textures_;
+  std::vector<Vector> uvs_;
 };
 
 }  // namespace jolo

@@ -13,6 +13,9 @@ struct Services;
 inline constexpr std::string_view SPLASH_SCENE = "scenes.splash_scene";
 inline constexpr std::string_view LESSON_SCENE = "scenes.LessonScene";
 inline constexpr std::string_view MENU_SCENE = "scenes.MenuScene";
+inline constexpr std::string_view SETTINGS_SCENE = "scenes.settings_scene";
+inline constexpr std::string_view PARENTS_SCENE = "scenes.ParentsScene";
+inline constexpr std::string_view APPS_SCENE = "scenes.apps_scene";
 
 struct SceneParams {
   std::string name;        // the lesson to show; empty for none

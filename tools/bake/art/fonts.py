@@ -20,9 +20,9 @@ from .paths import CACHE, CONTENT, RESOURCES, ROOT, write_if_changed
 from .typeface import EM, Glyph
 
 FOLDER = CONTENT / "fonts"
-LATIN = {chr(code) for code in (*range(32, 127), *range(160, 256)) if code != 0xAD} | set(
-    "œŒŸ‘’“”„…–—€āēīōūǖǘǎěǐǒǔǚǜĀĒĪŌŪǍĚǑ"
-)
+# A font's page costs memory for as long as it is on screen, so it holds little that no text needs.
+ASCII = {chr(code) for code in range(32, 127)}
+LATIN = ASCII | set("ñçê€…üāáǎàēéěèīíǐìōóǒòūúǔùǖǘǚǜ")
 LATIN_COLUMNS = ("en", "es", "it", "fr", "de", "pt")
 LANGUAGE_NAMES = "繁體中文简体日本語"
 KERNED = string.ascii_letters + ".,"
@@ -192,7 +192,7 @@ def bake(wanted) -> None:
     everything = set(LANGUAGE_NAMES).union(*sets.values())
     for kind, bake_font in (("bitmap", _bake_bitmap), ("system", _bake_system)):
         for name, entry in manifest[kind].items():
-            characters = sets["latin"].union(*(sets[text] for text in entry.get("texts", [])))
+            characters = ASCII.union(*(sets[text] for text in entry.get("texts", ["latin"])))
             font = entry | {
                 "name": name,
                 "faces": [manifest["face"][face] for face in entry["faces"]],

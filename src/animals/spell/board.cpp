@@ -1,0 +1,129 @@
+#include "animals/spell/board.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "services/audio/sfx.h"
+#include "services/flow/manager.h"
+#include "services/graphics/images.h"
+#include "services/graphics/particles.h"
+#include "services/physics/physics.h"
+#include "services/services.h"
+
+namespace jolo::spell {
+namespace {
+
+constexpr Vector HOLE_SIZE{80, 80};
+constexpr float SNAP_DISTANCE = 30;
+constexpr float SNAP_SPEED = 18;     // offsets per second
+constexpr float FORCE_FLOOR = 1.5F;  // a weaker pull counts as none
+constexpr float SOFTEST_BUMP = 35;
+constexpr float BUMP_VOLUME_PER_FORCE = 0.5F / 150;
+
+// A word that bounced back off the top would hide its animal's cheering face.
+void keepAloft(Ball& ball) {
+  if (ball.body().linearVelocity().y > 0) ball.body().setLinearVelocity({});
+}
+
+}  // namespace
+
+Board::Board(Services& app, Group& effects, float attraction) : app_(app), effects_(effects), attraction_(attraction) {
+  app.controller.addEventListener<EnterFrame>(*this, [this] { onEnterFrame(); });
+  app.physics.postCollision().connect(*this, [this](const PostCollisionEvent& bump) {
+    if (playing_ && bump.force > SOFTEST_BUMP) app_.sfx.play("bump", bump.force * BUMP_VOLUME_PER_FORCE);
+  });
+}
+
+Board::~Board() {
+  app_.sfx.stop(LONG_SFX_CHANNEL);
+}
+
+DisplayObject& Board::addHole(std::string key, Vector position, float scale) {
+  auto& image = add(app_.images.create("_animals/spell/images/hole.png", HOLE_SIZE * scale), position);
+  image.toBack();
+  holes_.push_back({std::move(key), image});
+  return image;
+}
+
+Ball& Board::addBall(const BallDesign& design, Vector position) {
+  auto& ball = add<Ball>(app_, design, position);
+  ball.released.connect(*this, [this, &ball] { onReleased(ball); });
+  balls_.push_back(&ball);
+  return ball;
+}
+
+void Board::setPlaying(bool playing) {
+  playing_ = playing;
+  for (Ball* ball : balls_) ball->setTouchEnabled(playing);
+}
+
+void Board::scatter(Vector impulse) {
+  scattered_ = true;
+  for (Ball* ball : balls_) {
+    ball->body().setLinearVelocity({});  // so that they all leave together, and the word can still be read
+    ball->body().applyLinearImpulse(impulse);
+  }
+}
+
+void Board::sparkle(std::optional<float> lifespan) {
+  for (const Ball* ball : balls_) sparkleAt(ball->position(), lifespan);
+}
+
+void Board::onEnterFrame() {
+  for (Hole& hole : holes_) hole.correct = false;
+  for (Ball* ball : balls_) {
+    if (playing_) click(*ball);
+    scattered_ ? keepAloft(*ball) : pull(*ball);
+    ball->keepUpright();
+  }
+  if (!playing_) return;
+  creak();
+  settled.emit();
+}
+
+// For a ball that has drifted in by itself.
+void Board::click(Ball& ball) {
+  if (!ball.correct || ball.snapped || ball.isHeld()) return;
+  ball.snapped = true;
+  app_.sfx.play("snap_out", 0.35F);
+}
+
+void Board::pull(Ball& ball) {
+  const bool correctLastFrame = std::exchange(ball.correct, false);
+  for (Hole& hole : holes_) {
+    if (hole.key != ball.key()) continue;
+    const Vector offset = hole.image.position() - ball.position();
+    const float distance = offset.getLength();
+    if (distance < SNAP_DISTANCE) {
+      ball.body().setLinearVelocity(offset * SNAP_SPEED);
+      if (!correctLastFrame && !ball.isHeld()) sparkleAt(hole.image.position());
+      ball.correct = hole.correct = true;
+    } else if (const float force = attraction_ / (distance * distance); force >= FORCE_FLOOR) {
+      ball.body().applyLinearImpulse(offset * (force / distance));
+    }
+  }
+  if (!ball.correct) ball.snapped = false;
+}
+
+// One decision for the whole board: a second hole of the same letter, or a second finger, must not chop the sound up.
+void Board::creak() {
+  if (std::ranges::none_of(balls_, [](const Ball* ball) { return ball->isHeld() && ball->correct; })) {
+    app_.sfx.stop(LONG_SFX_CHANNEL);
+  } else if (!app_.engine.audio.isPlaying(LONG_SFX_CHANNEL)) {
+    app_.sfx.play("stretch", {.volume = 0.2F, .channel = LONG_SFX_CHANNEL});
+  }
+}
+
+void Board::onReleased(Ball& ball) {
+  app_.sfx.stop(LONG_SFX_CHANNEL);
+  if (!ball.correct) return;
+  ball.snapped = true;
+  sparkleAt(ball.position());
+  app_.sfx.play("snap_out", 0.2F);
+}
+
+void Board::sparkleAt(Vector position, std::optional<float> lifespan) {
+  app_.particles.emit("snap_in", effects_, position, {.color = Color::gray(1), .particleLifespan = lifespan});
+}
+
+}  // namespace jolo::spell

@@ -1,0 +1,41 @@
+// The audience: five characters who cheer or boo for a moment and then settle down again.
+#pragma once
+
+#include <vector>
+
+#include "engine/display/group.h"
+#include "engine/display/sprite.h"
+#include "engine/time/timers.h"
+#include "services/graphics/assets.h"
+
+namespace jolo {
+struct Services;
+}
+
+namespace jolo::voice_game {
+
+class Crowd : public Group {
+ public:
+  explicit Crowd(Services& app);
+
+  void wait();
+  void cheer();
+  // Not everyone joins in.
+  void boo();
+  void shade(float brightness) { setFillColor(Color::gray(brightness)); }
+
+ private:
+  struct Character {
+    Sprite& sprite;
+    float booChance;
+  };
+
+  void settleSoon();
+
+  Services& app_;
+  SheetUse sheet_;
+  std::vector<Character> characters_;
+  Timer settle_;
+};
+
+}  // namespace jolo::voice_game

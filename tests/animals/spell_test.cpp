@@ -1,0 +1,376 @@
+#include <gmock/gmock.h>
+
+#include "animals/spell/levels.h"
+#include "base/utf8.h"
+#include "services/flow/scene.h"
+#include "services/store/database.h"
+#include "support/animal_figure.h"
+
+namespace jolo::spell {
+namespace {
+
+constexpr Millis BOARD_SETTLES = 700;
+
+class BallPlayer : public Child {
+ public:
+  BallPlayer(std::string_view activity, const std::string& product, Platform platform)
+      : Child(std::move(platform), {.product = product}) {
+    wait(SECOND);
+    changeScene(LESSON_SCENE, "animals");  // past the lesson menu, in the editions that have one
+    openActivity(activity);
+  }
+
+  void waitForBoard() {
+    ASSERT_TRUE(listenFor("letters_in"));
+    wait(BOARD_SETTLES);
+  }
+
+  std::vector<Vector> centresOf(std::string_view name) {
+    std::vector<Vector> centres;
+    for (const VisibleObject& object : findAll(name)) centres.push_back(object.box.centre());
+    return centres;
+  }
+
+  std::vector<Vector> balls() { return centresOf("images/ball.png"); }
+
+  // From left to right, and each column from the top.
+  std::vector<Vector> holes() {
+    auto found = centresOf("images/hole.png");
+    std::ranges::sort(found, {}, [](Vector hole) { return std::pair(hole.x, hole.y); });
+    return found;
+  }
+
+  float units(float distance) { return pixel({distance, 0}).x - pixel({0, 0}).x; }
+
+  // The balls with that text on them.
+  std::vector<Vector> ballsWith(const std::string& text) {
+    auto found = balls();
+    std::erase_if(found, [&](Vector ball) {
+      return std::ranges::none_of(findAll(text), [&](const VisibleObject& label) {
+        return label.name == text && label.box.centre().getDistanceTo(ball) < units(15);
+      });
+    });
+    return found;
+  }
+
+  Vector highestBall(const std::string& text) { return std::ranges::min(ballsWith(text), {}, &Vector::y); }
+
+  bool isFilled(Vector hole, const std::string& text) {
+    return std::ranges::any_of(ballsWith(text), [&](Vector ball) { return ball.getDistanceTo(hole) < units(20); });
+  }
+
+  // By way of a point above the hole, so as not to plough through the balls that lie beside it.
+  void carry(int finger, Vector ball, Vector hole) {
+    const Vector above = hole - Vector(0, units(90));
+    dragTo(finger, ball, above);
+    wait(200);
+    move(finger, hole);
+    wait(400);
+  }
+
+  void carry(int finger, const std::string& text, Vector hole) { carry(finger, highestBall(text), hole); }
+
+  // Of several balls with that text, the one that lies farthest from every hole that wants it.
+  Vector looseBall(const std::string& text, const std::vector<std::string>& texts) {
+    const std::vector<Vector> places = holes();
+    return std::ranges::max(ballsWith(text), {}, [&](Vector ball) {
+      float nearest = INFINITY;
+      for (size_t i = 0; i < places.size(); ++i) {
+        if (texts[i] == text) nearest = std::min(nearest, ball.getDistanceTo(places[i]));
+      }
+      return nearest;
+    });
+  }
+
+  // One text for each hole. A ball may knock another out, so it goes over them until it hears the board lock.
+  bool fill(const std::vector<std::string>& texts) {
+    const int solved = heard("/snap_in");
+    const std::vector<Vector> places = holes();
+    if (places.size() != texts.size()) return false;
+    for (size_t turn = 0; turn < 8 * texts.size() && heard("/snap_in") == solved; ++turn) {
+      const size_t i = texts.size() - 1 - turn % texts.size();  // backwards, to fill a column from its foot
+      if (!isFilled(places[i], texts[i])) {
+        carry(1, looseBall(texts[i], texts), places[i]);
+        up(1, places[i]);
+      }
+      wait(200);
+    }
+    return heard("/snap_in") == solved + 1;
+  }
+
+  // Plays the six levels, and gives the time that they took.
+  Millis playGame(const std::function<std::vector<std::string>()>& lookAtBoard) {
+    Millis solving = 0;
+    for (int level = 1; level <= LEVEL_COUNT; ++level) {
+      const Millis start = listenFor("letters_in").value().time;
+      wait(BOARD_SETTLES);
+      EXPECT_TRUE(fill(lookAtBoard())) << "level " << level;
+      solving += listenFor("/snap_in").value().time - start;
+    }
+    EXPECT_TRUE(waitToSee("replay_button"));
+    return solving;
+  }
+
+  void expectOnlyTime(std::string_view game, Millis time) {
+    const auto times = app().db.top(game, 5, false);
+    ASSERT_EQ(times.size(), 1U);
+    EXPECT_NEAR(times[0].score, time, 2);
+  }
+
+  bool clockReads(int seconds) { return reads(std::to_string(seconds) + "."); }
+};
+
+class Speller : public BallPlayer {
+ public:
+  explicit Speller(const std::string& product = "JEanimals", Platform platform = {})
+      : BallPlayer("spell", product, std::move(platform)) {}
+
+  std::vector<std::string> hearWord() {
+    word = animalIn(*this, listenFor("animals/").value().name);
+    return utfChars(app().vocab.animals.at(word).spelling);
+  }
+
+  std::vector<std::string> nextWord() {
+    waitForBoard();
+    return hearWord();
+  }
+
+  // Spells its way to that word, through as many games as it takes.
+  void playUntil(std::string_view spelling) {
+    for (int level = 1; level < 10 * LEVEL_COUNT; ++level) {
+      letters = nextWord();
+      if (letters == utfChars(spelling)) return;
+      ASSERT_TRUE(fill(letters));
+      if (level % LEVEL_COUNT == 0) pauseThen("replay");
+    }
+    FAIL() << spelling << " never came";
+  }
+
+  std::string word;
+  std::vector<std::string> letters;
+};
+
+struct Edition {
+  const char* product;
+  size_t screen;
+  const char* hardWord;  // long, accented, or with a letter twice
+};
+
+class Spelling : public testing::TestWithParam<Edition> {};
+
+TEST_P(Spelling, AChildSpellsSixWordsAndIsTimedOnlyWhileItDoes) {
+  Speller child(GetParam().product, {.device = screenShapes()[GetParam().screen]});
+  std::vector<size_t> lengths;
+  const Millis time = child.playGame([&] {
+    const auto letters = child.hearWord();
+    EXPECT_TRUE(child.sees(child.word + "_head"));
+    lengths.push_back(letters.size());
+    return letters;
+  });
+  child.expectOnlyTime("animals_spell", time);
+  EXPECT_TRUE(std::ranges::is_sorted(lengths));
+  EXPECT_EQ(child.heard("vox_"), LEVEL_COUNT);
+  EXPECT_FALSE(child.sees("pause_button"));
+
+  child.wait(SECOND);
+  child.tap("replay_button");
+  EXPECT_TRUE(child.fill(child.nextWord()));
+  EXPECT_TRUE(child.sees("pause_button"));
+}
+
+TEST_P(Spelling, AHardWordCanBeSpelled) {
+  Speller child(GetParam().product, {.device = screenShapes()[GetParam().screen]});
+  child.playUntil(GetParam().hardWord);
+  EXPECT_TRUE(child.fill(child.letters));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, Spelling,
+                         testing::Values(Edition{"JEanimals", 0, "rabbit"}, Edition{"JG", 1, "schwein"},
+                                         Edition{"JG", 2, "löwe"}, Edition{"JS", 3, "pájaro"}));
+
+TEST(SpellBoard, ARepeatedLetterFitsEitherHoleAndCreaksWithoutStutter) {
+  for (const size_t firstHole : {2U, 3U}) {
+    Speller child;
+    child.playUntil("rabbit");
+    const auto holes = child.holes();
+    const int creaks = child.heard("stretch");
+    child.carry(1, "b", holes[firstHole]);
+    EXPECT_EQ(child.heard("stretch"), creaks + 1);
+    child.up(1, holes[firstHole]);
+    child.wait(SECOND);
+    EXPECT_TRUE(child.isFilled(holes[firstHole], "b"));
+  }
+}
+
+TEST(SpellBoard, TwoFingersHoldTwoBallsAndTheWordWaitsForBoth) {
+  Speller child;
+  const auto letters = child.nextWord();
+  const auto holes = child.holes();
+  ASSERT_EQ(holes.size(), 3U);
+  for (const size_t i : {0U, 2U, 1U}) {
+    child.carry(static_cast<int>(i), letters[i], holes[i]);
+    EXPECT_EQ(child.heard("alphabet/" + letters[i]), 1);
+  }
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(child.isFilled(holes[i], letters[i]));
+  child.up(0, holes[0]);
+  child.cancel(1);
+  EXPECT_FALSE(child.listenFor("/snap_in", SECOND));
+  child.up(2, holes[2]);
+  EXPECT_TRUE(child.listenFor("/snap_in", 100));
+
+  child.wait(2 * SECOND);
+  for (const Vector ball : child.balls()) EXPECT_LT(ball.y, child.pixel({0, 100}).y) << "the balls fly up";
+}
+
+TEST(SpellBoard, AWrongHoleLetsGoATapPushesAndAHoleSaysTheWord) {
+  Speller child;
+  const auto letters = child.nextWord();
+  const auto holes = child.holes();
+  child.wait(SECOND);
+  for (int i = 0; i < 3; ++i) child.tap(holes[0]);
+  EXPECT_EQ(child.heard("_n_" + child.word), 2);
+
+  const Vector rest = child.highestBall(letters[0]);
+  child.down(1, rest);
+  child.cancel(1);
+  child.wait(200);
+  EXPECT_NEAR(child.highestBall(letters[0]).y, rest.y, 4);
+  child.tap(rest);
+  child.wait(200);
+  EXPECT_GT(child.highestBall(letters[0]).y, rest.y + child.units(40));
+
+  child.carry(1, letters[0], holes[2]);
+  child.up(1, holes[2]);
+  child.wait(4 * SECOND);
+  EXPECT_LT(child.highestBall(letters[0]).y, child.pixel({0, 120}).y);
+}
+
+TEST(SpellBoard, APauseFreezesTheBallsAndCostsNoTime) {
+  Speller child;
+  const auto letters = child.nextWord();
+  child.tap(child.highestBall(letters[0]));
+  child.wait(100);
+  child.back();
+  const auto frozen = child.balls();
+  child.wait(4 * SECOND);
+  EXPECT_EQ(child.balls(), frozen);
+  child.tap("square/resume_button");
+  child.wait(100);
+  EXPECT_NE(child.balls(), frozen);
+  EXPECT_TRUE(child.clockReads(0));
+  EXPECT_TRUE(child.fill(letters));
+}
+
+TEST(SpellBoard, AReplayInTheMiddleOfAWordStartsFromNothing) {
+  Speller child;
+  const auto letters = child.nextWord();
+  child.carry(2, letters[0], child.holes()[0]);
+  child.pauseThen("replay");
+  child.wait(500);
+  child.move(2, {300, 300});
+  child.up(2, {300, 300});
+  EXPECT_TRUE(child.balls().empty());
+  EXPECT_TRUE(child.holes().empty());
+  EXPECT_TRUE(child.clockReads(0));
+  child.expectOnlyTime("animals_spell", child.playGame([&] { return child.hearWord(); }));
+}
+
+TEST(SpellBoard, NoFlingTakesABallOffTheScreen) {
+  Speller child("JEanimals", {.device = screenShapes()[1]});
+  child.playUntil("monkey");
+  const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
+  Random random(7);
+  for (int fling = 0; fling < 60; ++fling) {
+    for (const int finger : {1, 2, 3}) child.down(finger, child.balls()[static_cast<size_t>(random(0, 5))]);
+    for (int jerk = random(6); jerk > 0; --jerk) {
+      for (const int finger : {1, 2, 3}) child.move(finger, {random(-3000, 4000), random(-3000, 4000)});
+      for (int frame = random(6); frame > 0; --frame) {
+        child.wait(Child::FRAME);
+        ASSERT_EQ(std::ranges::count_if(child.balls(), [&](Vector ball) { return screen.contains(ball); }), 6);
+      }
+    }
+    for (const int finger : {1, 2, 3}) child.up(finger, {});
+  }
+  child.wait(5 * SECOND);
+  EXPECT_TRUE(child.fill(child.letters));
+}
+
+class Reader : public BallPlayer {
+ public:
+  explicit Reader(Platform platform = {}) : BallPlayer("char", "JC", std::move(platform)) {}
+
+  // The animals on the screen, from left to right.
+  std::vector<const VocabEntry*> animals() {
+    auto bodies = findAll("_body");
+    std::ranges::sort(bodies, {}, [](const VisibleObject& body) { return body.box.centre().x; });
+    std::vector<const VocabEntry*> found;
+    for (const auto& body : bodies) found.push_back(&app().vocab.animals.at(body.name.substr(0, body.name.find('_'))));
+    return found;
+  }
+
+  std::vector<std::string> characters(std::string ChineseSyllable::*form = &ChineseSyllable::sCharacter) {
+    std::vector<std::string> texts;
+    for (const VocabEntry* animal : animals()) {
+      for (const ChineseSyllable& syllable : animal->chinese) texts.push_back(syllable.*form);
+    }
+    return texts;
+  }
+};
+
+TEST(Characters, AChildMatchesThemInEitherSetAndEveryAnimalCheersOnceALevel) {
+  for (const bool traditional : {false, true}) {
+    DeviceInfo device = screenShapes()[traditional ? 1 : 2];
+    device.setLocale(traditional ? "zh_TW" : "zh_CN");
+    Reader child({.device = device});
+    size_t level = 0;
+    const Millis time = child.playGame([&] {
+      EXPECT_EQ(child.animals().size(), ++level);
+      return child.characters(traditional ? &ChineseSyllable::tCharacter : &ChineseSyllable::sCharacter);
+    });
+    child.expectOnlyTime("animals_char", time);
+    EXPECT_EQ(child.heard("vox_"), 1 + 2 + 3 + 4 + 5 + 6);
+  }
+}
+
+TEST(Characters, AHeldBallSaysItsSyllableAndShowsItsPinyinForAWhile) {
+  Reader child;
+  child.waitForBoard();
+  const ChineseSyllable& syllable = child.animals().at(0)->chinese.at(0);
+  child.down(1, child.balls().at(0));
+  child.wait(500);
+  EXPECT_EQ(child.heard(syllable.audio), 1);
+  EXPECT_TRUE(Rect::at({}, {960, 640}).contains(child.find(syllable.pinyin).value().box.centre()));
+
+  child.move(1, {200, 300});
+  child.wait(500);
+  const Rect label = child.find(syllable.pinyin).value().box;
+  EXPECT_NEAR(label.centre().x, 200, 4);
+  EXPECT_LT(label.centre().y, 300 - child.units(40));
+  child.wait(2 * SECOND);
+  EXPECT_FALSE(child.sees(syllable.pinyin));
+}
+
+TEST(Characters, AnAnimalSaysItsNameAndAReplayFadesTheBoard) {
+  Reader child;
+  child.waitForBoard();
+  const std::string word = child.animals().at(0)->word;
+  child.tap(word + "_head");
+  EXPECT_EQ(child.heard("_n_" + word), 1);
+
+  child.pauseThen("replay");
+  child.wait(2 * Child::FRAME);
+  EXPECT_THAT(child.find("images/ball.png").value().alpha, testing::AllOf(testing::Gt(0), testing::Lt(1)));
+  child.wait(200);
+  EXPECT_TRUE(child.balls().empty());
+  child.waitForBoard();
+  EXPECT_TRUE(child.fill(child.characters()));
+}
+
+TEST(SpellLevels, LongWordsShrink) {
+  EXPECT_FLOAT_EQ(wordSize(6).spacing, 72);
+  EXPECT_FLOAT_EQ(wordSize(7).spacing, 65.5F);
+  EXPECT_FLOAT_EQ(wordSize(15).scale, 0.45F);
+}
+
+}  // namespace
+}  // namespace jolo::spell

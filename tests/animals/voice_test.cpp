@@ -1,0 +1,323 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "animals/voice/formations.h"
+#include "config/vocab.h"
+#include "services/store/database.h"
+#include "support/child.h"
+#include "support/tones.h"
+
+namespace jolo {
+namespace {
+
+using testing::HasSubstr;
+using Type = JournalEntry::Type;
+
+constexpr const char* RECORDING = "animals_voice_";
+constexpr const char* NARRATOR = "/animals/";
+constexpr Millis CURTAINS_OPEN = 1400;  // after the question
+constexpr std::array SEATS{87, 237, 387};
+
+// What stands in the studio, or at one place of the stage.
+struct Sight {
+  std::string word;
+  size_t animals = 0;
+  Vector spot;  // to touch
+
+  // "a_bear" or "mice", as the narrator's clips end.
+  std::string name(const Vocabulary& vocab) const { return animals == 1 ? "a_" + word : vocab.animals.at(word).plural; }
+  std::string tag() const { return word + (animals == 1 ? "1" : "2"); }
+};
+
+struct MouthAndEars {
+  Hum hum;
+  std::vector<float> mix;  // its left side, since it was last cleared
+};
+
+// Hums a new note for everything that it is shown, and knows the questions by their notes alone.
+class Speaker : public MouthAndEars, public Child {
+ public:
+  enum class Ears { Shut, Open };
+
+  explicit Speaker(DeviceInfo device = {}, Ears ears = Ears::Shut, const AppOptions& options = {})
+      : Child(platform(*this, std::move(device), ears), options) {
+    openActivity("voice");
+    forgetSounds();
+  }
+
+  bool waitForMicrophone() {
+    return waitUntil([this] { return hum.overheard; });
+  }
+
+  void nameFourItems() {
+    for (int item = 0; item < 4; ++item) {
+      hum.hertz = 3000 + 200 * static_cast<double>(notes_.size());
+      ASSERT_TRUE(waitForMicrophone());
+      notes_[lookAt(findAll("_body")).tag()] = hum.hertz;
+      wait(FRAME);  // for the light to begin its fade
+      ASSERT_TRUE(waitUntil([this] {
+        EXPECT_TRUE(!hum.overheard || sees("p_on"));
+        return !hum.overheard;
+      }));
+    }
+  }
+
+  // The tags of all the items whose notes are in the next moment of the mix.
+  std::vector<std::string> listen() {
+    mix.clear();
+    wait(200);
+    std::vector<std::string> tags;
+    for (const auto& [tag, hertz] : notes_) {
+      if (toneShare(mix, hertz) > 0.5) tags.push_back(tag);
+    }
+    return tags;
+  }
+
+  std::vector<Sight> options() {
+    std::vector<Sight> sights;
+    for (const int seat : SEATS) {
+      auto bodies = findAll("_body");
+      const float middle = pixel({seat, 0}).x;
+      const float reach = pixel({seat + 75, 0}).x - middle;
+      std::erase_if(bodies, [&](const VisibleObject& body) { return std::abs(body.box.centre().x - middle) > reach; });
+      sights.push_back(lookAt(bodies));
+    }
+    return sights;
+  }
+
+  // For tests that are not about the sound: the options, with the one that the next question's file names last.
+  std::vector<Sight> nextTurn() {
+    const std::string asked = listenFor(RECORDING).value().name;
+    auto sights = options();
+    std::ranges::partition(sights, [&](const Sight& sight) { return RECORDING + sight.tag() != asked; });
+    return sights;
+  }
+
+  std::string nextWords() { return listenFor(NARRATOR, 0).value_or(SimEvent()).name; }
+
+ private:
+  static Platform platform(MouthAndEars& self, DeviceInfo device, Ears ears) {
+    Platform platform{.device = std::move(device), .microphone = std::make_unique<ToneMicrophone>(self.hum)};
+    if (ears == Ears::Shut) return platform;
+    platform.audioOutput.onMix = [&self](std::span<const float> stereo) {
+      if (self.mix.size() > Microphone::SAMPLE_RATE) self.mix.clear();
+      for (size_t i = 0; i < stereo.size(); i += 2) self.mix.push_back(stereo[i]);
+    };
+    return platform;
+  }
+
+  static Sight lookAt(const std::vector<VisibleObject>& bodies) {
+    if (bodies.empty()) return {};
+    const VisibleObject& front = bodies.back();
+    return {front.name.substr(0, front.name.find('_')), bodies.size(), front.box.centre()};
+  }
+
+  std::map<std::string, double> notes_;
+};
+
+TEST(VoiceGame, EveryQuestionIsTheChildsOwnRecordingOfItsAnswer) {
+  Speaker child({}, Speaker::Ears::Open);
+  int rightAnswers = 0;
+  for (const int turns : {5, 7, 8}) {
+    ASSERT_NO_FATAL_FAILURE(child.nameFourItems());
+    for (int turn = 0; turn < turns; ++turn) {
+      ASSERT_TRUE(child.listenFor(RECORDING));
+      const auto heard = child.listen();
+      ASSERT_EQ(heard.size(), 1U);
+      child.wait(CURTAINS_OPEN);
+
+      auto options = child.options();
+      const auto isAnswer = [&](const Sight& option) { return option.tag() == heard[0]; };
+      ASSERT_EQ(std::ranges::count_if(options, isAnswer), 1);
+      std::ranges::partition(options, isAnswer);
+      if (turn == 0) {
+        child.tap(options[1].spot);
+        child.wait(2 * SECOND);
+      }
+      child.tap(options[0].spot);
+      child.wait(1100);
+      ASSERT_EQ(child.heard("/good."), ++rightAnswers);
+    }
+  }
+
+  // 20 right out of 23, rounded up.
+  ASSERT_TRUE(child.waitToSee("1st"));
+  EXPECT_TRUE(child.reads("87%"));
+  EXPECT_EQ(child.app().db.top("animals_voice", 5, true).at(0).score, 87);
+  EXPECT_EQ(child.count(Type::Record, RECORDING), 12);
+
+  child.wait(SECOND);
+  child.tap("replay_button");
+  EXPECT_TRUE(child.waitForMicrophone());
+  EXPECT_TRUE(child.reads("0%"));
+  EXPECT_TRUE(child.sees("pause_button"));
+}
+
+TEST(VoiceGame, EveryOptionAnswersOnceTheCurtainsAreOpenAndNoneBefore) {
+  for (const DeviceInfo& shape : screenShapes()) {
+    SCOPED_TRACE(fmt::format("{} {}", shape.model, shape.screenWidth));
+    Speaker child(shape);
+    const Vocabulary& vocab = child.app().vocab;
+    ASSERT_NO_FATAL_FAILURE(child.nameFourItems());
+    for (int turn = 0; turn < 2; ++turn) {
+      const auto options = child.nextTurn();
+      child.wait(700);
+      for (const Sight& option : options) child.tap(option.spot);
+      EXPECT_EQ(child.nextWords(), "");
+      child.wait(CURTAINS_OPEN - 700);
+
+      for (const Sight& wrong : std::span(options).first(2)) {
+        child.tap(wrong.spot);
+        EXPECT_THAT(child.nextWords(), HasSubstr((wrong.animals == 1 ? "m_q_" : "m_n_") + wrong.name(vocab) + "."));
+        child.tap(options.back().spot);
+        EXPECT_EQ(child.nextWords(), "") << "while the wrong answer is played out";
+        child.wait(2 * SECOND);
+      }
+      child.tap(options.back().spot);
+      EXPECT_THAT(child.nextWords(), HasSubstr("m_x_" + options.back().name(vocab) + "."));
+    }
+    child.wait(2 * SECOND);
+    EXPECT_TRUE(child.reads("34%"));
+  }
+}
+
+TEST(VoiceGame, TheStudioNamesEachAnimalAloneAndInAGroupThenCountsDown) {
+  const std::map<std::string, Millis> countdowns{{"JEanimals", 1600}, {"JF", 2200}, {"JG", 2200}, {"JC", 3000}};
+  for (const auto& [product, countdown] : countdowns) {
+    Speaker child({}, Speaker::Ears::Shut, {.product = product});
+    child.expectsMissing = product != "JEanimals";
+    const Millis entry = child.listenFor("animal_enter").value().time;
+    child.wait(1060 + countdown / 2);
+    EXPECT_TRUE(child.sees("p_02") && !child.sees("p_03") && !child.hum.overheard) << product;
+    EXPECT_NEAR(child.listenFor("animal_enter").value().time - entry, 1060 + countdown + 3000, 1) << product;
+  }
+
+  Speaker child;
+  for (const char* voice : {"/m_n_", "/f_n_"}) {
+    const std::string alone = child.listenFor(NARRATOR).value().name;
+    const std::string word = child.find("_body")->name.substr(0, child.find("_body")->name.find('_'));
+    EXPECT_THAT(alone, HasSubstr(fmt::format("{}a_{}.", voice, word)));
+    EXPECT_THAT(child.listenFor(NARRATOR).value().name,
+                HasSubstr(voice + child.app().vocab.animals.at(word).plural + "."));
+    EXPECT_EQ(std::ssize(child.findAll(word + "_body")), animals_voice::getPluralCount(word));
+  }
+}
+
+TEST(VoiceGame, AnInterruptedRecordingKeepsOnlyWhatFollows) {
+  const auto pause = [](Speaker& child) {
+    child.tap("pause_button");
+    child.suspend();
+    child.resume();
+  };
+  const auto unpause = [](Speaker& child) { child.tap("square/resume_button"); };
+  const auto suspend = [](Speaker& child) { child.suspend(); };
+  const auto resume = [](Speaker& child) { child.resume(); };
+  using Step = void (*)(Speaker&);
+
+  for (const auto& [interrupt, goOn] : {std::pair<Step, Step>{pause, unpause}, {suspend, resume}}) {
+    Speaker child;
+    ASSERT_TRUE(child.waitForMicrophone());
+    const std::string name = child.events().back().name;
+    child.wait(SECOND);
+    interrupt(child);
+    child.wait(4 * SECOND);
+    EXPECT_FALSE(child.hum.overheard);
+
+    child.hum.hertz = 1000;
+    goOn(child);
+    child.wait(2100);
+    EXPECT_FALSE(child.hum.overheard);
+    EXPECT_NEAR(child.engine().audio.loadRecording(name)->duration, 2000, Child::FRAME);
+    EXPECT_GT(toneShare(samplesOf(child.engine().files.document(name), 1900), 1000), 0.99);
+  }
+}
+
+TEST(VoiceGame, AReplayOrTheMenuLeavesTheMicrophoneOff) {
+  Speaker child;
+  ASSERT_TRUE(child.waitForMicrophone());
+  child.pauseThen("replay");
+  child.wait(SECOND);
+  EXPECT_FALSE(child.sees("_body") || child.sees("p_on") || child.sees("p_03"));
+  child.pauseThen("resume");
+  child.suspend();
+  child.resume();
+  EXPECT_FALSE(child.hum.overheard);
+
+  ASSERT_TRUE(child.waitForMicrophone());
+  child.pauseThen("menu");
+  child.wait(600);
+  EXPECT_NE(child.scene(), "scenes.LessonScene");
+  child.wait(100);
+  EXPECT_EQ(child.scene(), "scenes.LessonScene");
+  EXPECT_FALSE(child.hum.overheard);
+}
+
+TEST(VoiceGame, AReplayOnTheStageClearsItAndOpensTheListenAgainGate) {
+  Speaker child;
+  for (int game = 0; game < 2; ++game) {
+    ASSERT_NO_FATAL_FAILURE(child.nameFourItems());
+    const Sight answer = child.nextTurn().back();
+    EXPECT_TRUE(child.reads("0%"));
+    EXPECT_EQ(child.findAll("curtains01").size() + child.findAll("curtains09").size(), 2U);
+    EXPECT_TRUE(child.sees("mushroom01")) << "the audience is waiting";
+
+    const int before = child.heard(RECORDING + answer.tag());
+    for (int press = 0; press < 3; ++press) {
+      child.tap("listenagain");
+      child.wait(600);  // past the button's own lock, and short of the gate's
+    }
+    EXPECT_EQ(child.heard(RECORDING + answer.tag()), before + 2);
+
+    child.tap(answer.spot);
+    child.wait(1500);
+    child.tap("listenagain");
+    child.pauseThen("replay");
+    child.wait(2 * SECOND);
+    EXPECT_FALSE(child.sees("_body"));
+    child.forgetSounds();
+  }
+}
+
+TEST(VoiceGame, AnOptionTouchedAsItFliesOffCountsAsWrong) {
+  Speaker child;
+  ASSERT_NO_FATAL_FAILURE(child.nameFourItems());
+  const auto options = child.nextTurn();
+  child.wait(CURTAINS_OPEN);
+  child.tap(options.back().spot);
+  child.tap(options.back().spot);
+  child.tap(options.front().spot);
+  child.wait(2 * SECOND);
+  EXPECT_TRUE(child.reads("50%"));
+  EXPECT_EQ(child.findAll("_body").size(), options.back().animals);
+  EXPECT_EQ(child.nextTurn().size(), 3U);
+}
+
+TEST(VoiceGame, AMicrophoneThatFailsCostsTheQuestionsButNotTheGame) {
+  Speaker child;
+  ASSERT_TRUE(child.waitForMicrophone());
+  child.hum.broken = true;
+  ASSERT_TRUE(child.waitToSee("curtains05", 40 * SECOND));
+  child.tap("listenagain");
+  EXPECT_EQ(child.heard(RECORDING), 0);
+
+  for (const Sight& option : child.options()) {
+    if (child.heard("/good.") == 0) child.tap(option.spot);
+    child.wait(1100);
+  }
+  EXPECT_EQ(child.heard("/good."), 1);
+}
+
+TEST(VoiceGame, WithoutAMicrophoneTheRowShowsAnAlertAndTheLessonStaysUsable) {
+  Child child;
+  child.openActivity("voice");
+  EXPECT_EQ(child.count(Type::Alert, "No Microphone"), 1);
+  EXPECT_EQ(child.scene(), "scenes.LessonScene");
+  ASSERT_TRUE(child.pressAlert(1));
+  child.openActivity("whack");
+  EXPECT_EQ(child.scene(), "_animals.whack.whack_scene");
+}
+
+}  // namespace
+}  // namespace jolo

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include <map>
+#include <set>
+
+#include "animals/whack/level_generator.h"
+#include "animals/whack/scoring.h"
+#include "services/flow/scene.h"
+#include "services/store/database.h"
+#include "support/child.h"
+
+namespace jolo::whack {
+namespace {
+
+class Whacker : public Child {
+ public:
+  using Child::Child;
+
+  // The animal that the next prompt names, in any language: its clip is filed under the English word.
+  std::string listenForAnimal() {
+    const std::string clip = listenFor("/animals/").value().name;
+    for (const VocabEntry& animal : app().vocab.animals) {
+      if (clip.find(animal.word) != std::string::npos || clip.find(animal.plural) != std::string::npos)
+        return animal.word;
+    }
+    throw std::runtime_error("no animal in " + clip);
+  }
+
+  void touch(const VisibleObject& head) { tap(head.box.centre() - Vector(0, head.box.height() / 6)); }
+
+  // Gives the number of animals touched.
+  int playTurn(Millis reaction) {
+    const std::string animal = listenForAnimal();
+    wait(500 + reaction);
+    const auto heads = findAll(animal + "_head");
+    for (const auto& head : heads) touch(head);
+    return static_cast<int>(heads.size());
+  }
+};
+
+TEST(Whack, AChildPlaysAllFiveLevelsAndKeepsTheScore) {
+  const TempDir documents;
+  int expected = 0;
+  {
+    Whacker child(Platform{.documents = documents.path()});
+    child.openActivity("whack");
+    for (int turn = 0; turn < 6 + 8 + 10 + 12 + 15; ++turn) expected += 600 * child.playTurn(550);
+    ASSERT_TRUE(child.listenFor("magic"));
+    EXPECT_TRUE(child.reads("1st") && child.reads(std::to_string(expected))) << expected;
+    EXPECT_EQ(child.heard("whack_penalty") + child.heard("whack_miss"), 0);
+    EXPECT_FALSE(child.sees("pause_button"));
+
+    child.tap("panel/replay_button");
+    ASSERT_TRUE(child.waitToSee("Level 1"));
+    EXPECT_TRUE(child.reads("0"));
+    child.pauseThen("menu");
+    child.wait(200);
+    EXPECT_EQ(child.scene(), LESSON_SCENE);
+  }
+  Child next(Platform{.documents = documents.path()});
+  EXPECT_THAT(next.app().db.top("animals_whack", 5, true),
+              testing::ElementsAre(Hiscore{"aaa", static_cast<double>(expected)}));
+}
+
+TEST(Whack, EveryAnimalCanBeTouchedOnEveryScreenAndInEveryLanguage) {
+  const char* products[] = {"JF", "JS", "JC", "JG"};
+  for (size_t i = 0; const DeviceInfo& device : screenShapes()) {
+    Whacker child({.device = device}, {.product = products[i++]});
+    child.openActivity("whack");
+    int touched = 0;
+    for (int turn = 0; turn < 6 + 8 + 10; ++turn) touched += child.playTurn(300);
+    EXPECT_EQ(child.heard("/good."), touched) << device.screenWidth;
+    EXPECT_EQ(child.heard("whack_penalty"), 0);
+  }
+}
+
+TEST(Whack, AWrongAnimalCostsOnceAndAMissedTurnCostsTime) {
+  Whacker child;
+  child.openActivity("whack");
+  const std::string animal = child.listenForAnimal();
+  const Millis start = child.now();
+  child.wait(SECOND);
+  auto others = child.findAll("_head");
+  std::erase_if(others, [&](const auto& head) { return head.name.starts_with(animal); });
+  child.touch(others.at(0));
+  child.touch(others.at(0));
+  child.wait(1300);
+  EXPECT_TRUE(child.reads("-100"));
+  EXPECT_EQ(child.heard("whack_penalty"), 1);
+
+  child.listenForAnimal();
+  EXPECT_EQ(child.heard("whack_miss"), 1);
+  EXPECT_NEAR(child.now() - start, 3750 + 2500, Child::FRAME + 1);
+}
+
+TEST(Whack, APauseCostsNoPointsAndHoldsThePromptUntilAReplayStopsIt) {
+  Whacker child;
+  child.openActivity("whack");
+  const std::string animal = child.listenForAnimal();
+  const int voice = child.events().back().channel;
+  child.pauseThen("resume", 4000);
+  EXPECT_TRUE(child.engine().audio.isPlaying(voice));
+  child.wait(1050);
+  const auto heads = child.findAll(animal + "_head");
+  for (const auto& head : heads) child.touch(head);
+  EXPECT_TRUE(child.reads("+" + std::to_string(600 * heads.size())));
+
+  child.listenForAnimal();
+  const int next = child.events().back().channel;
+  child.pauseThen("replay");
+  EXPECT_FALSE(child.engine().audio.isPaused(next) || child.sees("_head"));
+  EXPECT_TRUE(child.reads("0"));
+}
+
+TEST(WhackRules, ScoresFastFaultlessTurnsDouble) {
+  EXPECT_EQ(scoreTurn(500, 1, 0).points, 600);
+  EXPECT_EQ(scoreTurn(500, 1, 1).points, 300);
+  EXPECT_EQ(scoreTurn(790, 1, 0).points, 280);
+  EXPECT_EQ(scoreTurn(790, 2, 0).points, 1120);
+  EXPECT_EQ(scoreTurn(4000, 3, 0).points, 20);
+}
+
+TEST(WhackRules, DealsEqualGroupsIntoSeparateHolesAndNeverAsksTwiceRunning) {
+  const Vocabulary vocab(Language::English);
+  constexpr size_t HOLES[] = {4, 6, 7, 8, 9};
+  for (std::uint32_t seed = 0; seed < 50; ++seed) {
+    Random random(seed);
+    const VocabEntry* last = nullptr;
+    for (const Level& level : buildLevels(random, vocab.animals)) {
+      for (const Turn& turn : level.turns) {
+        std::set<size_t> holes;
+        std::map<const VocabEntry*, int> copies;
+        for (const auto& [item, hole] : turn.holes) {
+          ASSERT_TRUE(holes.insert(hole).second && hole < HOLES[level.index - 1]);
+          ++copies[item];
+        }
+        ASSERT_TRUE(copies.size() >= 2 && copies.contains(turn.targetItem));
+        ASSERT_THAT(copies, testing::Each(testing::Pair(testing::_, turn.targetCount)));
+        ASSERT_NE(std::exchange(last, turn.targetItem), turn.targetItem);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace jolo::whack

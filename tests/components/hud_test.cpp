@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "components/hud/clock_component.h"
+#include "components/hud/hiscores_component.h"
+#include "components/hud/lives_component.h"
+#include "components/hud/panel_component.h"
+#include "components/hud/score_component.h"
+#include "components/hud/title_component.h"
+#include "services/flow/director.h"
+#include "services/flow/manager.h"
+#include "support/child.h"
+
+namespace jolo {
+namespace {
+
+using testing::ElementsAre;
+
+struct HudTest : testing::Test {
+  Child child;
+  Services& app = child.app();
+  Manager& hub = app.controller;
+  Group& screen = app.director.directorView();
+  std::vector<Action> actions;
+
+  HudTest() {
+    child.goToLesson();
+    hub.addEventListener<ActionEvent>(child, [this](const ActionEvent& event) { actions.push_back(event.action); });
+  }
+
+  int adverts() const { return child.count(JournalEntry::Type::Advert); }
+};
+
+TEST_F(HudTest, ACountdownWarnsOfEachOfItsLastSecondsAndRunsOutOnce) {
+  auto& clock = screen.add<ClockComponent>(app, ClockOptions{.mode = ClockOptions::Mode::Countdown});
+  std::vector<int> warnings;
+  hub.addEventListener<LastTenSeconds>(child, [&](const auto& event) { warnings.push_back(event.data); });
+  clock.reset(15);
+  clock.start();
+  hub.dispatchEvent(ClockIncrementTime{5});
+  child.wait(9900);
+  EXPECT_EQ(child.find("10.")->tint, COLORS::TEAL);
+  child.wait(15'000);
+  EXPECT_THAT(warnings, ElementsAre(9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
+  EXPECT_THAT(actions, ElementsAre(Action::ClockRunOut));
+  EXPECT_EQ(child.find("0.")->tint, COLORS::RED);
+  EXPECT_TRUE(clock.isStopped());
+}
+
+TEST_F(HudTest, AStopwatchCountsOnlyWhileItRunsAndShowsAPenaltyInRed) {
+  auto& clock = screen.add<ClockComponent>(app);
+  clock.start();
+  child.wait(2250);
+  clock.pause();
+  clock.stop();
+  child.wait(5000);
+  clock.resume();
+  child.wait(2000);
+  clock.stop();
+  clock.pause();
+  clock.start();
+  clock.resume();
+  clock.addTime(3, true);
+  child.wait(900);
+  EXPECT_NEAR(clock.getTime(), 7250, 1e-6);
+  EXPECT_TRUE(child.reads("7.") && child.reads("25"));
+  EXPECT_EQ(child.find("7.")->tint, COLORS::RED);
+  child.wait(200);
+  EXPECT_EQ(child.find("7.")->tint, COLORS::TEAL);
+}
+
+TEST_F(HudTest, TheScoreRoundsPercentagesUpAndRollsToItsTarget) {
+  auto& percent = screen.add<ScoreComponent>(app, ScoreOptions{.form = ScoreOptions::Form::Percent});
+  EXPECT_TRUE(child.reads("0%"));
+  percent.increment(1, 3);
+  EXPECT_TRUE(child.reads("34%"));
+
+  auto& points = screen.add<ScoreComponent>(app);
+  hub.dispatchEvent(IncrementScore{-50});
+  EXPECT_TRUE(child.reads("-50"));
+  points.animate(500, SECOND);
+  child.wait(500);
+  EXPECT_NEAR(points.score(), 225, 40);
+  child.wait(600);
+  EXPECT_TRUE(child.reads("500"));
+}
+
+TEST_F(HudTest, TheLastHeartSaysSoOnce) {
+  auto& lives = screen.add<LivesComponent>(app, LivesOptions{.totalLives = 2});
+  EXPECT_EQ(lives.decrement(), 1);
+  child.wait(800);
+  EXPECT_EQ(child.findAll("heart").size(), 1U);
+  lives.decrement();
+  lives.decrement();
+  EXPECT_THAT(actions, ElementsAre(Action::NoLivesLeft));
+}
+
+TEST_F(HudTest, TheBannerCallsBackOnArrivalAndDepartureUnlessItIsHidden) {
+  auto& title = screen.add<TitleComponent>(app);
+  const Millis start = child.now();
+  std::vector<Millis> calls;
+  const auto note = [&] { calls.push_back(child.now() - start); };
+  title.show({.title = "Hello", .onWaiting = note, .onComplete = note});
+  child.wait(3000);
+  title.show({.title = "Again", .onComplete = note});
+  child.wait(1000);
+  title.hide();
+  child.wait(3000);
+  EXPECT_THAT(calls, ElementsAre(testing::DoubleNear(400, 34), testing::DoubleNear(2800, 68)));
+  EXPECT_FALSE(child.sees("Again"));
+}
+
+TEST_F(HudTest, ThePanelPausesOnceAndAsksForAnAdvertOnlyWhenLeftOpen) {
+  auto& panel = screen.add<PanelComponent>(app);
+  child.back();
+  child.back();
+  child.wait(4000);
+  child.tap(child.pixel({300, 200}));
+  child.wait(4000);
+  EXPECT_THAT(actions, ElementsAre(Action::Pause, Action::Resume));
+  EXPECT_EQ(adverts(), 0);
+  child.pauseThen("resume", 5100);
+  EXPECT_EQ(adverts(), 1);
+
+  panel.hide();
+  child.back();
+  EXPECT_FALSE(hub.paused());
+}
+
+TEST_F(HudTest, TheTableMarksTheNewResultAndChoosesItsFanfare) {
+  auto& hiscores = screen.add<HiscoresComponent>(app);
+  const struct {
+    double time;
+    const char* place;
+    const char* result;
+    const char* fanfare;
+  } games[] = {{9500, "1st", "9.50 secs", "magic"}, {950, "1st", "0.95 secs", "magic"},
+               {9500, "3rd", "9.50 secs", "clap"},  {2000, "2nd", "2.00 secs", "clap"},
+               {9600, "5th", "9.60 secs", "clap"},  {12'000, "6th", "12.00 secs", "art_drop"}};
+  for (const auto& game : games) {
+    hiscores.show({.myscore = game.time, .scoreType = ScoreType::Time});
+    ASSERT_TRUE(child.listenFor(game.fanfare, 500)) << game.time;
+    EXPECT_EQ(child.find(game.place)->tint, COLORS::ORANGE);
+    EXPECT_EQ(child.find(game.result)->tint, COLORS::ORANGE);
+    child.tap("panel/replay_button");
+    child.wait(5000);
+    EXPECT_FALSE(child.sees("1st"));
+  }
+  EXPECT_EQ(adverts(), 6);
+}
+
+TEST(Ordinals, TeensEndInTh) {
+  std::string all;
+  for (const int rank : {1, 2, 3, 4, 10, 11, 12, 13, 21, 22, 101, 111}) all += ordinal(rank) + " ";
+  EXPECT_EQ(all, "1st 2nd 3rd 4th 10th 11th 12th 13th 21st 22nd 101st 111th ");
+}
+
+}  // namespace
+}  // namespace jolo

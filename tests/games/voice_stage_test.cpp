@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "games/voice/sprites/crowd_sprites.h"
+#include "games/voice/stage.h"
+#include "services/flow/director.h"
+#include "services/flow/manager.h"
+#include "support/child.h"
+
+namespace jolo::voice_game {
+namespace {
+
+class VoiceStage : public testing::Test {
+ protected:
+  VoiceStage() {
+    stage.enter();
+    stage.reset();
+    child.wait(SECOND);
+  }
+
+  Child child;
+  Stage& stage = child.app().director.directorView().add<Stage>(child.app());
+};
+
+TEST_F(VoiceStage, TheCurtainsStayOnTheEdgesBringUpTheLightAndStopWithTheGame) {
+  EXPECT_FLOAT_EQ(child.find("floor")->tint.red, 100.F / 256);
+  stage.revealItems();
+  ASSERT_TRUE(child.waitToSee("curtains03"));
+  child.app().controller.pause();
+  child.wait(SECOND);
+  EXPECT_TRUE(child.sees("curtains03"));
+
+  child.app().controller.resume();
+  ASSERT_TRUE(child.waitToSee("curtains05"));
+  EXPECT_EQ(child.findAll("curtains05").at(0).box.left, 0) << "in place from its first frame";
+  child.wait(Child::FRAME);
+  EXPECT_FLOAT_EQ(child.find("floor")->tint.red, 220.F / 256);
+  EXPECT_FLOAT_EQ(child.find("mushroom")->tint.red, 110.F / 256);
+}
+
+TEST_F(VoiceStage, TheAudienceSettlesTwoSecondsAfterItsLastReaction) {
+  stage.audience(Reaction::Boo);
+  child.wait(500);
+  stage.audience(Reaction::Cheer);
+  child.wait(1900);
+  EXPECT_FALSE(child.sees("mushroom01"));
+  child.wait(150);
+  EXPECT_TRUE(child.sees("mushroom01"));
+}
+
+TEST_F(VoiceStage, TheAudiencesOlderTableFollowsItsSheet) {
+  const auto frames = crowd_sprites::getSpriteSheetData(child.engine().files).frames;
+  const auto doubled = crowd_sprites::getSpriteSheetData(child.engine().files, SheetSize::Double).frames;
+  ASSERT_EQ(frames.size(), 24U + 32 + 30 + 15 + 41);
+  EXPECT_EQ(frames[0].name, "apple01.png");
+  EXPECT_TRUE(frames[0].spriteTrimmed);
+  EXPECT_EQ(doubled.at(0).spriteColorRect.topLeft(), frames[0].spriteColorRect.topLeft() * 2);
+}
+
+}  // namespace
+}  // namespace jolo::voice_game

@@ -1,0 +1,93 @@
+#include <gmock/gmock.h>
+
+#include "services/graphics/assets.h"
+#include "services/graphics/bmf.h"
+#include "services/graphics/fonts.h"
+#include "services/graphics/particles.h"
+#include "services/graphics/sprite_factory.h"
+#include "services/lang/translation.h"
+#include "services/store/database.h"
+#include "support/child.h"
+
+namespace jolo {
+namespace {
+
+struct GraphicsTest : testing::Test {
+  Child child;
+  Services& app = child.app();
+  BitmapFont& font = app.fonts.westernSmall.fill;
+
+  Rect lastGlyph(const std::string& text, Align align = Align::Left) {
+    return BitmapString(font, text, align).glyphs().back().box;
+  }
+};
+
+TEST_F(GraphicsTest, BitmapTextIsKernedAlignedAndBrokenIntoLines) {
+  const FontData& data = font.load();
+  const float kerning = data.kerning('A', 'v');
+  const auto advance = [&](char32_t code) { return data.glyphs.at(code).xadvance; };
+  ASSERT_LT(kerning, 0);
+
+  const Rect v = lastGlyph("V");
+  EXPECT_EQ(lastGlyph("A v").left, lastGlyph("v").left + advance('A') + advance(' ') + kerning);
+  EXPECT_EQ(lastGlyph("V", Align::Right).left, v.left - advance('V'));
+  EXPECT_EQ(lastGlyph("V", Align::Center).left, v.left - advance('V') / 2);
+  EXPECT_FLOAT_EQ(lastGlyph(" \nV").top, v.top + data.lineHeight);
+  EXPECT_NEAR(v.centre().y, 0, 4) << "a capital is centred on the origin";
+  EXPECT_EQ(BitmapString(font, "").bounds().size(), Vector(0, data.lineHeight + 4));
+
+  child.expectsMissing = true;
+  EXPECT_EQ(lastGlyph("ДV"), v);
+  EXPECT_EQ(child.count(JournalEntry::Type::Missing, "Д"), 1);
+}
+
+TEST_F(GraphicsTest, TheScriptOfATextChoosesItsFonts) {
+  app.translation.changeLanguage("ja");
+  app.bmf.newColoredString("Français 12:00");
+  EXPECT_FALSE(app.fonts.regional->fill.loaded());
+  const auto text = app.bmf.newColoredString(app.translation.get("PANEL_MENU"), {.scale = 0.5F, .big = true});
+  EXPECT_TRUE(app.fonts.regional->fill.loaded());
+  EXPECT_EQ(text->child(1).position(), Vector(0.8, 0.8));
+}
+
+TEST(Fonts, AChineseEditionStoresTheCharactersOfItsCountry) {
+  Child child({.device = {.country = "HK"}}, {.product = "JC"});
+  EXPECT_EQ(child.app().db.getOption("chineseCharacters"), "traditional");
+  EXPECT_TRUE(child.app().fonts.characterFont().glyph(U'貓'));
+}
+
+TEST_F(GraphicsTest, SequencesCountFromTheNamedFrame) {
+  const SheetUse sheet(app.assets, "voice", "art.voice.voice_sprites");
+  const SheetUse second(app.assets, "voice", "art.shared.hand");
+  const auto sprite = app.sprites.create(
+      {.name = "p_01", .sheet = "voice", .sequenceData = {{.name = "wait"}, {.start = 2, .count = 2}}});
+  EXPECT_EQ(sprite->describe()->name, "p_02");
+  sprite->advance(600);
+  EXPECT_EQ(sprite->describe()->name, "p_03");
+}
+
+TEST_F(GraphicsTest, WhatIsMissingBecomesAShapeThatIgnoresOrders) {
+  child.expectsMissing = true;
+  EXPECT_THROW(app.sprites.create({.name = "hand"}), std::logic_error);
+  const SheetUse sheet(app.assets, "worldSheet", "art.no.such.sheet");
+  const auto square = app.sprites.create({.name = "apple", .scale = 2});
+  square->play("wink");
+  EXPECT_EQ(square->bounds().size(), Vector(150, 150));
+  EXPECT_EQ(app.sprites.create({.name = "apple", .fallback = {{SpriteFallback::Shape::Circle, 40}}})->bounds().width(),
+            40);
+}
+
+TEST_F(GraphicsTest, AnEffectTakesItsOptionsWithoutChangingTheNext) {
+  Group& stage = child.engine().display.stage();
+  const EmitterParams big =
+      app.particles.emit("gold_bling", stage, {}, {.scale = 2, .noSound = true, .maxParticles = 3}).params();
+  EXPECT_EQ(child.heard("bling"), 0);
+  const EmitterParams plain = app.particles.emit("gold_bling", stage, {}).params();
+  EXPECT_EQ(child.heard("bling"), 1);
+  EXPECT_EQ(big.startParticleSize.value, 2 * plain.startParticleSize.value);
+  EXPECT_GT(plain.maxParticles, big.maxParticles);
+  EXPECT_EQ(plain.finishColor.withAlpha(1), (Color{1, 0.8F, 0}));
+}
+
+}  // namespace
+}  // namespace jolo
