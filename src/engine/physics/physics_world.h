@@ -53,6 +53,8 @@ class PhysicsWorld {
   friend class Body;
   class Contacts;
 
+  void wakeAll();
+
   std::unique_ptr<Contacts> contacts_;
   std::unique_ptr<b2World> world_;
   b2Body* ground_;  // the far end of every touch joint
