@@ -23,7 +23,7 @@ class World : public Owner, public Receiver, public CollisionPairs {
 
   // Keep it as a member of the view. The game's model must be a WorldModel.
   World(Context& gameContext, WorldView& gameView, GameData gameData);
-  // Reaps every entity.
+  // Reaps every entity. Never from inside a frame step or an update that one of them has sent.
   ~World();
 
   // An entity without a layer is kept out of sight.

@@ -94,9 +94,8 @@ void Obstacle::burst(const Damage& hit) {
   leaveWorld();
 
   const bool dissolves = hit.ball && world()->data.tables.props.game.ballDiesWhenKilling;
-  Context& game = context();  // the game may answer by ending the world
-  game.sendUpdate(DestroyedObstacle{hit.ballType, hit.playerNum, *this, *maxHealth});
-  if (dissolves) game.sendUpdate(BallOut{*hit.ball, BallOut::Reason::Dissolve});
+  context().sendUpdate(DestroyedObstacle{hit.ballType, hit.playerNum, *this, *maxHealth});
+  if (dissolves) context().sendUpdate(BallOut{*hit.ball, BallOut::Reason::Dissolve});
 }
 
 // The picture is nobody's but the layer's, so it plays on after the obstacle has gone.
