@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/math.h"
 #include "engine/display/draw_list.h"
 #include "engine/display/surface.h"
 
@@ -18,7 +19,9 @@ class UploadedTexture {
 
   SDL_Texture* level(int halvings) const { return levels_[static_cast<size_t>(halvings)].get(); }
   // From shares of the whole picture to shares of what is on the card.
-  Vector map(Vector uv) const { return {(uv.x - kept_.left) / kept_.width(), (uv.y - kept_.top) / kept_.height()}; }
+  Vector map(Vector uv) const {
+    return {normalize(uv.x, kept_.left, kept_.right), normalize(uv.y, kept_.top, kept_.bottom)};
+  }
 
  private:
   std::array<SdlPtr<SDL_Texture>, DrawList::MIPMAP_LEVELS> levels_;
