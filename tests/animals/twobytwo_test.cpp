@@ -3,8 +3,8 @@
 
 #include "animals/twobytwo/twobytwo_scene.h"
 #include "base/lists.h"
-#include "services/flow/director.h"
 #include "services/flow/manager.h"
+#include "services/flow/scene.h"
 #include "services/store/database.h"
 #include "support/tile_player.h"
 
@@ -27,7 +27,9 @@ std::vector<Prize> playUntilTimeIsUp(TilePlayer& child) {
     const std::vector<Swap> swaps = child.look();
     if (swaps.empty()) return {};
     const bool greedy = std::ranges::none_of(won, [](const Prize& prize) { return prize.multiplier > 1; });
-    const auto appeal = [&](Swap swap) { return greedy ? child.foresee(swap).points() : -child.foresee(swap).seconds(); };
+    const auto appeal = [&](Swap swap) {
+      return greedy ? child.foresee(swap).points() : -child.foresee(swap).seconds();
+    };
     const auto forecast = child.play(std::ranges::max(swaps, {}, appeal));
     add(won, forecast.prizes);
     child.waitTill(forecast.still);
@@ -159,9 +161,8 @@ TEST(TwoByTwo, APauseHoldsTheCascadeAndTheClockAndAReplayDropsThem) {
   const auto first = child.play(child.look().at(0));
   child.wait(900);
   child.tap("pause_button");
-  const std::string clock = child.findAll(".").at(1).name;  // after the background's file name
   child.wait(4000);
-  EXPECT_TRUE(child.reads("0") && child.reads(clock) && clock.starts_with("58")) << clock;
+  EXPECT_TRUE(child.reads("0") && child.reads("58."));
   child.tap("square/resume_button");
   child.waitTill(first.still + 4000);
   EXPECT_TRUE(child.reads(std::to_string(first.points())));

@@ -4,6 +4,18 @@
 #include <numeric>
 
 namespace jolo::tile_oracle {
+namespace {
+
+bool hasPair(const Board& board) {
+  for (size_t a = 0; a < board.size(); ++a) {
+    for (const size_t b : {a + 1, a + SIDE}) {
+      if (b < board.size() && areNeighbours(a, b) && board[a] == board[b]) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
 
 bool areNeighbours(size_t a, size_t b) {
   const auto [low, high] = std::minmax(a, b);
@@ -35,7 +47,7 @@ std::vector<Swap> legalSwaps(const Board& board) {
   std::vector<Swap> swaps;
   for (size_t from = 0; from < board.size(); ++from) {
     for (size_t to = 0; to < board.size(); ++to) {
-      if (areNeighbours(from, to) && !findGroups(swapped(board, {from, to})).empty()) swaps.push_back({from, to});
+      if (areNeighbours(from, to) && hasPair(swapped(board, {from, to}))) swaps.push_back({from, to});
     }
   }
   return swaps;

@@ -62,7 +62,8 @@ void FloatingTexts::fly(DisplayObject& text, Vector goal, std::function<void()> 
   tween.create(text, {.time = SWELL_TIME, .scale = SWOLLEN_SCALE, .transition = easing::inQuad});
   tween.create(text,
                {.time = FLIGHT_TIME, .delay = TAKE_OFF, .position = goal, .scale = 1, .transition = easing::outQuad});
-  tween.create(text, {.time = FADE_TIME, .delay = TAKE_OFF + FLIGHT_TIME - FADE_TIME, .alpha = 0, .onComplete = arrive});
+  tween.create(text,
+               {.time = FADE_TIME, .delay = TAKE_OFF + FLIGHT_TIME - FADE_TIME, .alpha = 0, .onComplete = arrive});
 }
 
 float FloatingTexts::screenWidth() const {

@@ -39,8 +39,10 @@ Tile::Tile(Services& app, const Geometry& geometry, const std::string& word, int
       icon_(add(getSprite(app.sprites, word, geometry.iconScale))) {
   setPosition(home());
   if (multiplier == 1) return;
-  add(app.bmf.newColoredString(std::to_string(multiplier) + "x", {.rgb = COLORS::GREEN, .scale = BADGE_SCALE}),
-      BADGE_PLACE);
+  const ColoredStringOptions badge{.rgb = COLORS::GREEN, .scale = BADGE_SCALE, .align = Align::Center};
+  // On a narrow screen the badge follows the corner of the smaller tile.
+  add(app.bmf.newColoredString(std::to_string(multiplier) + "x", badge),
+      BADGE_PLACE * std::min(geometry.iconScale, 1.F));
 }
 
 void Tile::slideTo(Cell cell, Millis time, Easing easing) {
@@ -83,9 +85,10 @@ void Tile::pop() {
   toFront();
   showFace("happy");
   app_.tween.create(*this, {.time = SWELL_TIME, .scale = SWOLLEN_SCALE});
-  app_.tween.create(
-      *this,
-      {.time = FADE_TIME, .delay = SWELL_TIME + CHEER_TIME, .scale = 1, .alpha = 0, .onComplete = [this] { remove(); }});
+  app_.tween.create(*this,
+                    {.time = FADE_TIME, .delay = SWELL_TIME + CHEER_TIME, .scale = 1, .alpha = 0, .onComplete = [this] {
+                       remove();
+                     }});
 }
 
 void Tile::showFace(std::string_view face) {

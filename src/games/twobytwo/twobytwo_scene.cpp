@@ -43,7 +43,7 @@ TwoByTwoScene::TwoByTwoScene(Services& app, TwoByTwoParams params)
       score_(add<ScoreComponent>(app, ScoreOptions{.orientation = UPRIGHT, .left = true})),
       clock_(add<ClockComponent>(app, ClockOptions{.orientation = UPRIGHT, .mode = ClockOptions::Mode::Countdown})),
       hiscores_(add<HiscoresComponent>(app, UPRIGHT)),
-      title_(add<TitleComponent>(app, TitleOptions{.orientation = UPRIGHT})),
+      title_(add<TitleComponent>(app, TitleOptions{.orientation = UPRIGHT, .underlay = true})),
       panel_(add<PanelComponent>(app, PanelOptions{.orientation = UPRIGHT})),
       grid_(boardLayer_.add<Grid>(app, params_, clock_)) {
   addBackground();
