@@ -49,7 +49,7 @@ bool findTheWayBack(Child& child) {
     if (!covered && child.scene() == LESSON_SCENE && step > 0) return true;
     if (!covered && child.scene() == MENU_SCENE && step % 2 == 1) {
       child.tap(child.engine().screen.pixelSize / 2);
-    } else if (covered || !pressOneOf({"square/menu_button", "panel/menu_button"})) {
+    } else if (covered || !pressOneOf({"square/menu_button", "panel/menu_button", "arrow_button"})) {
       child.back();
     }
   }

@@ -67,6 +67,17 @@ TEST(Drawing, ShowsPortraitUprightAndNothingOutsideThePicture) {
   EXPECT_TRUE(shows(upright, 10, 270, {255, 0, 0}));
 }
 
+TEST(Drawing, APictureWithClearMarginsShowsInItsPlaceAtOnce) {
+  TestEngine engine({.device = {.screenWidth = 480, .screenHeight = 320}});
+  Bitmap dot{40, 1, std::vector<std::uint8_t>(40 * 4)};
+  std::fill_n(&dot.pixels[30 * 4], 3 * 4, 255);
+  const auto texture = std::make_shared<const Texture>(Texture{.pixelSize = {40, 1}, .bitmap = dot});
+  engine.display.stage().add<Image>(texture, Vector(400, 100)).setPosition({200, 50});
+  const Bitmap picture = Camera().shoot(engine.display);
+  EXPECT_TRUE(shows(picture, 315, 50, {255, 255, 255}));
+  EXPECT_TRUE(shows(picture, 290, 50, {0, 0, 0}));
+}
+
 TEST(Drawing, BatchesByTextureWithoutChangingWhatCoversWhat) {
   TestEngine engine;
   const TexturePtr textures[] = {halfClear(), halfClear()};

@@ -12,6 +12,7 @@ Bitmap Camera::shoot(const Display& display) {
   const Vector size = display.uprightPixelSize();
   DrawList list;
   display.draw(list, size);
+  renderer_->prepare(list, display, size);
   return renderer_->drawToBitmap(list, size);
 }
 

@@ -51,9 +51,17 @@ Vector Renderer::outputSize() const {
   return {width, height};
 }
 
-void Renderer::draw(const DrawList& list) {
+void Renderer::prepare(DrawList& list, const Display& display, Vector size) {
   std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
+  const size_t known = textures_.size();
+  for (const auto& batch : list.batches()) {
+    if (batch.texture) textures_.try_emplace(batch.texture, *renderer_, *batch.texture);
+  }
+  // The new pictures now know where their ink is, so less of them is drawn.
+  if (textures_.size() > known) display.draw(list, size);
+}
 
+void Renderer::draw(const DrawList& list) {
   SDL_Renderer* renderer = renderer_.get();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
@@ -79,7 +87,7 @@ void Renderer::draw(const DrawList::Batch& batch) {
   SDL_Texture* texture = nullptr;
   uvs_.clear();
   if (batch.texture) {
-    const UploadedTexture& uploaded = textures_.try_emplace(batch.texture, *renderer_, *batch.texture).first->second;
+    const UploadedTexture& uploaded = textures_.at(batch.texture);
     texture = uploaded.level(batch.level);
     if (!texture) return;
     for (const Vertex& vertex : batch.vertices) uvs_.push_back(uploaded.map(vertex.uv));

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/display/display.h"
 #include "engine/window/uploaded_texture.h"
 
 namespace jolo {
@@ -15,6 +16,8 @@ class Renderer {
   SDL_Window* window() const { return window_.get(); }
   Vector outputSize() const;
 
+  // Uploads the pictures that are new in a list made from that display, and then makes the list again.
+  void prepare(DrawList& list, const Display& display, Vector size);
   void draw(const DrawList& list);
   void present() { SDL_RenderPresent(renderer_.get()); }
   Bitmap drawToBitmap(const DrawList& list, Vector size);

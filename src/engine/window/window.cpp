@@ -62,10 +62,12 @@ void Window::run(Engine& engine) {
 }
 
 bool Window::show(const Display& display) {
-  display.draw(next_, pixelSize());
-  if (next_ == shown_) return false;
-  std::swap(next_, shown_);
-  next_ = {};  // so that the textures which only the last picture held are freed now
+  DrawList next;
+  display.draw(next, pixelSize());
+  if (next == shown_) return false;
+  // First, so that the textures which only the last picture held are freed before new ones come.
+  shown_ = std::move(next);
+  renderer_->prepare(shown_, display, pixelSize());
   renderer_->draw(shown_);
   renderer_->present();
   return true;

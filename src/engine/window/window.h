@@ -35,7 +35,6 @@ class Window {
  private:
   std::unique_ptr<Renderer> renderer_;
   DrawList shown_;
-  DrawList next_;
 };
 
 }  // namespace jolo
