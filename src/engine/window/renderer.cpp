@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/console.h"
@@ -57,8 +58,8 @@ void Renderer::prepare(DrawList& list, const Display& display, Vector size) {
   ++pictureCount_;
   bool anyNew = false;
   for (const auto& batch : list.batches()) {
-    if (const auto known = textures_.find(batch.texture); known != textures_.end()) {
-      known->second.lastPicture = pictureCount_;
+    if (Resident* known = find(batch)) {
+      known->lastPicture = pictureCount_;
     } else if (batch.texture) {
       anyNew = true;
     }
@@ -67,18 +68,26 @@ void Renderer::prepare(DrawList& list, const Display& display, Vector size) {
 
   makeRoom();
   for (const auto& batch : list.batches()) {
-    if (batch.texture && !textures_.contains(batch.texture)) {
-      textures_.emplace(batch.texture, Resident{UploadedTexture(*renderer_, *batch.texture), pictureCount_});
+    if (batch.texture && !find(batch)) {
+      textures_.push_back({batch.texture, batch.level, {*renderer_, *batch.texture, batch.level}, pictureCount_});
     }
   }
   // The new pictures now know where their ink is, so less of them is drawn.
   display.draw(list, size);
 }
 
+Renderer::Resident* Renderer::find(const DrawList::Batch& batch) {
+  if (!batch.texture) return nullptr;
+  const auto found = std::ranges::find_if(textures_, [&](const Resident& resident) {
+    return resident.level == batch.level && resident.source.lock() == batch.texture;
+  });
+  return found == textures_.end() ? nullptr : &*found;
+}
+
 // Frees the textures that are gone, and those that have long been out of sight, such as a banner's font.
 void Renderer::makeRoom() {
-  const auto unwanted = [this](const auto& entry) {
-    return entry.first.expired() || pictureCount_ - entry.second.lastPicture > PICTURES_OUT_OF_SIGHT;
+  const auto unwanted = [this](const Resident& resident) {
+    return resident.source.expired() || pictureCount_ - resident.lastPicture > PICTURES_OUT_OF_SIGHT;
   };
   if (std::erase_if(textures_, unwanted) == 0) return;
 
@@ -115,8 +124,10 @@ void Renderer::draw(const DrawList::Batch& batch) {
   SDL_Texture* texture = nullptr;
   uvs_.clear();
   if (batch.texture) {
-    const UploadedTexture& uploaded = textures_.at(batch.texture).texture;
-    texture = uploaded.level(batch.level);
+    const Resident* resident = find(batch);
+    if (!resident) return;
+    const UploadedTexture& uploaded = resident->texture;
+    texture = uploaded.get();
     if (!texture) return;
     for (const Vertex& vertex : batch.vertices) uvs_.push_back(uploaded.map(vertex.uv));
   }
