@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET SDL2_image SDL2_ttf openal sndfile)
+pkg_check_modules(MEDIA REQUIRED IMPORTED_TARGET SDL2_image SDL2_ttf libpng openal sndfile)
 find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)

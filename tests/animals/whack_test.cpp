@@ -33,7 +33,10 @@ class Whacker : public Child {
     const std::string animal = listenForAnimal();
     wait(500 + reaction);
     const auto heads = findAll(animal + "_head");
-    for (const auto& head : heads) touch(head);
+    for (const auto& head : heads) {
+      EXPECT_GE(head.box.top, -1) << head.name << " is cut off";
+      touch(head);
+    }
     return static_cast<int>(heads.size());
   }
 };

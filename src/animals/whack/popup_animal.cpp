@@ -18,7 +18,8 @@ constexpr Millis DUCK_TIME = 200;
 PopupAnimal::PopupAnimal(Services& app, std::string word, Vector hole, Millis showTime,
                          std::function<void(PopupAnimal&)> onTouched)
     : AnimalSprite(app, std::move(word)), app_(app), hole_(hole), puppet_(app, *this, {.happy = true}) {
-  setScale(SCALE);
+  // In the back row a tall animal is a little smaller, or the top of the screen would cut off its head.
+  setScale(std::min(SCALE, (hole.y - SHOWN_HEIGHT) / -localBounds().top));
   setPosition(hole + Vector(0, HIDDEN_DEPTH));
   rise_ = app.tween.create(
       *this, {.time = RISE_TIME, .delay = RISE_DELAY, .y = hole.y - SHOWN_HEIGHT, .transition = easing::inQuad});

@@ -2,13 +2,10 @@
 
 namespace jolo {
 
-Surface toRgba(Surface surface) {
-  if (!surface || surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
-  return Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
 std::optional<Bitmap> toBitmap(Surface surface) {
-  surface = toRgba(std::move(surface));
+  if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!surface) return std::nullopt;
 
   Bitmap bitmap{surface->w, surface->h};

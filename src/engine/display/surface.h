@@ -21,7 +21,6 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 using Surface = SdlPtr<SDL_Surface>;
 
 // A null surface gives nothing.
-Surface toRgba(Surface surface);
 std::optional<Bitmap> toBitmap(Surface surface);
 
 // Shares the bitmap's pixels, for reading.

@@ -38,7 +38,7 @@ struct Texture {
   Mipmaps mipmaps = Mipmaps::No;
   std::filesystem::path file;    // where the pixels are...
   std::optional<Bitmap> bitmap;  // ...unless they were made at run time
-  // Outside this share of the picture nothing needs drawing. It narrows when the pixels are first decoded.
+  // Outside this share of the picture nothing needs drawing. Whoever knows better may narrow it.
   mutable Rect ink = WHOLE;
 };
 using TexturePtr = std::shared_ptr<const Texture>;

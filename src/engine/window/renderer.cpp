@@ -57,7 +57,7 @@ void Renderer::prepare(DrawList& list, const Display& display, Vector size) {
   for (const auto& batch : list.batches()) {
     if (batch.texture) textures_.try_emplace(batch.texture, *renderer_, *batch.texture);
   }
-  // The new pictures now know where their ink is, and only that part of them is on the card.
+  // The new pictures now know where their ink is, so less of them is drawn.
   if (textures_.size() > known) display.draw(list, size);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/window/uploaded_texture.h"
 
-#include <SDL_image.h>
-
 #include "base/console.h"
+#include "base/math.h"
+#include "engine/window/row_reader.h"
 
 namespace jolo {
 namespace {
@@ -11,8 +11,9 @@ constexpr int PIXEL = Bitmap::BYTES_PER_PIXEL;
 constexpr int ALPHA = 3;
 // Enough clear pixels round the ink that the smallest mipmap still has one.
 constexpr int MARGIN = 1 << (DrawList::MIPMAP_LEVELS - 1);
+constexpr int STRIP_ROWS = 32 * MARGIN;
 
-// A rectangle of some surface's pixels. The big sheets are worked on where they lie, never copied.
+// A strip of a picture, worked on where it lies.
 struct Pixels {
   std::uint8_t* first;
   int width;
@@ -64,18 +65,20 @@ Pixels halve(const Pixels& full) {
   return half;
 }
 
-SdlPtr<SDL_Texture> upload(SDL_Renderer& renderer, const Pixels& pixels) {
+SdlPtr<SDL_Texture> createLevel(SDL_Renderer& renderer, int width, int height, size_t halvings) {
+  const auto halved = [halvings](int side) { return ((side - 1) >> halvings) + 1; };
   SdlPtr<SDL_Texture> texture(
-      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height));
-  if (!texture) return nullptr;
-  SDL_UpdateTexture(texture.get(), nullptr, pixels.first, pixels.pitch);
-  SDL_SetTextureBlendMode(texture.get(), premultipliedBlend());
+      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, halved(width), halved(height)));
+  if (texture) SDL_SetTextureBlendMode(texture.get(), premultipliedBlend());
   return texture;
 }
 
-Surface decode(const Texture& texture) {
-  return toRgba(
-      Surface(texture.bitmap ? SDL_DuplicateSurface(viewOf(*texture.bitmap).get()) : IMG_Load(texture.file.c_str())));
+void uploadStrip(std::span<const SdlPtr<SDL_Texture>> levels, Pixels strip, int top) {
+  for (size_t level = 0; level < levels.size() && levels[level]; ++level) {
+    if (level > 0) strip = halve(strip);
+    const SDL_Rect place{0, top >> level, strip.width, strip.height};
+    SDL_UpdateTexture(levels[level].get(), &place, strip.first, strip.pitch);
+  }
 }
 
 }  // namespace
@@ -86,26 +89,40 @@ SDL_BlendMode premultipliedBlend() {
 }
 
 UploadedTexture::UploadedTexture(SDL_Renderer& renderer, const Texture& texture) {
-  const Surface surface = decode(texture);
-  if (!surface) {
-    trace("not loaded: {}", texture.name);
-    return;
-  }
-  const Pixels whole{static_cast<std::uint8_t*>(surface->pixels), surface->w, surface->h, surface->pitch};
-  const SDL_Rect ink = premultiply(whole);
-  const SDL_Rect padded{ink.x - MARGIN, ink.y - MARGIN, ink.w + 2 * MARGIN, ink.h + 2 * MARGIN};
-  SDL_Rect kept{};
-  if (!SDL_IntersectRect(&padded, &surface->clip_rect, &kept)) return;
+  if (load(renderer, texture)) return;
+  trace("not loaded: {}", texture.name);
+  levels_ = {};
+}
 
-  const Vector share(1.0 / whole.width, 1.0 / whole.height);
-  texture.ink = kept_ = Rect::at(share.scaledBy({kept.x, kept.y}), share.scaledBy({kept.w, kept.h}));
-
-  Pixels pixels{whole.at(kept.x, kept.y), kept.w, kept.h, whole.pitch};
-  levels_[0] = upload(renderer, pixels);
-  for (size_t level = 1; texture.mipmaps == Mipmaps::Yes && level < levels_.size(); ++level) {
-    pixels = halve(pixels);
-    levels_[level] = upload(renderer, pixels);
+bool UploadedTexture::load(SDL_Renderer& renderer, const Texture& texture) {
+  const auto rows = RowReader::open(texture);
+  if (!rows) return false;
+  const Vector size = texture.pixelSize;
+  const auto width = static_cast<int>(size.x);
+  const auto height = static_cast<int>(constrain(texture.ink.bottom * size.y + MARGIN, 1, size.y));
+  keptHeight_ = static_cast<float>(height) / size.y;
+  for (size_t level = 0; level < (texture.mipmaps == Mipmaps::Yes ? levels_.size() : 1); ++level) {
+    levels_[level] = createLevel(renderer, width, height, level);
   }
+
+  const int pitch = width * PIXEL;
+  std::vector<std::uint8_t> buffer(static_cast<size_t>(pitch * std::min(height, STRIP_ROWS)));
+  SDL_Rect ink{};
+  for (int top = 0; top < height; top += STRIP_ROWS) {
+    const Pixels strip{buffer.data(), width, std::min(STRIP_ROWS, height - top), pitch};
+    for (int y = 0; y < strip.height; ++y) {
+      if (!rows->read({strip.at(0, y), static_cast<size_t>(pitch)})) return false;
+    }
+    SDL_Rect inStrip = premultiply(strip);
+    inStrip.y += top;
+    SDL_UnionRect(&ink, &inStrip, &ink);
+    uploadStrip(levels_, strip, top);
+  }
+
+  const Rect padded = Rect::at({ink.x, ink.y}, {ink.w, ink.h}).grown(MARGIN);
+  texture.ink =
+      texture.ink.clipped({padded.left / size.x, padded.top / size.y, padded.right / size.x, padded.bottom / size.y});
+  return true;
 }
 
 }  // namespace jolo

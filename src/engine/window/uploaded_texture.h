@@ -1,9 +1,8 @@
-// A texture on the graphics card: premultiplied, and without the clear margins of its picture. Private to the engine.
+// A texture on the graphics card: premultiplied, and without the rows below its ink. Private to the engine.
 #pragma once
 
 #include <array>
 
-#include "base/math.h"
 #include "engine/display/draw_list.h"
 #include "engine/display/surface.h"
 
@@ -19,13 +18,13 @@ class UploadedTexture {
 
   SDL_Texture* level(int halvings) const { return levels_[static_cast<size_t>(halvings)].get(); }
   // From shares of the whole picture to shares of what is on the card.
-  Vector map(Vector uv) const {
-    return {normalize(uv.x, kept_.left, kept_.right), normalize(uv.y, kept_.top, kept_.bottom)};
-  }
+  Vector map(Vector uv) const { return {uv.x, std::min(uv.y / keptHeight_, 1.F)}; }
 
  private:
+  bool load(SDL_Renderer& renderer, const Texture& texture);
+
   std::array<SdlPtr<SDL_Texture>, DrawList::MIPMAP_LEVELS> levels_;
-  Rect kept_ = Texture::WHOLE;
+  float keptHeight_ = 1;
 };
 
 }  // namespace jolo

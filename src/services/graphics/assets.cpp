@@ -37,7 +37,14 @@ SheetInfo Assets::load(const std::string& path) {
     return {};
   }
   info->sheet.texture = engine_.textures.load(stem + ".png");
-  return info->sheet.texture ? std::move(*info) : SheetInfo();
+  if (!info->sheet.texture) return {};
+
+  // A sheet is seldom full, and what lies below its frames need not even be decoded.
+  Rect used;
+  for (const SheetFrame& frame : info->sheet.frames) used = used.joined(frame.stored);
+  Rect& ink = info->sheet.texture->ink;
+  ink = ink.clipped(info->sheet.uv(used));
+  return std::move(*info);
 }
 
 }  // namespace jolo
