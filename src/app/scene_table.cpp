@@ -4,6 +4,7 @@
 #include "animals/song/animals_song_scene.h"
 #include "animals/spell/anichar_scene.h"
 #include "animals/spell/spell_scene.h"
+#include "animals/twobytwo/twobytwo_scene.h"
 #include "animals/voice/animals_voice_scene.h"
 #include "animals/whack/whack_scene.h"
 #include "games/karaoke/oldsongs/old_songs.h"
@@ -50,6 +51,7 @@ void addScenes(Services& app) {
   addScene<ParentsScene>(app, PARENTS_SCENE);
   addScene<AppsScene>(app, APPS_SCENE);
 
+  addScene<animals_twobytwo::AnimalsTwoByTwoScene>(app, "_animals.twobytwo.twobytwo_scene");
   addScene<animals_voice::AnimalsVoiceScene>(app, "_animals.voice.animals_voice_scene");
   addScene<silhouette::SilhouetteScene>(app, "_animals.silhouette.silhouette_scene");
   addScene<animals_song::AnimalsSongScene>(app, "_animals.song.animals_song_scene");

@@ -68,6 +68,7 @@ struct App::Setup : Owner {
   }
 
   void onSystemEvent(SystemEvent event);
+  void resumeMusic();
 
   Engine& engine;
   Switches switches;
@@ -152,17 +153,19 @@ struct App::Setup : Owner {
                     .ads = *ads,
                     .promote = promote};
   std::optional<DebugSetup> debug;
+  bool musicSuspended = false;
 };
 
 void App::Setup::onSystemEvent(SystemEvent event) {
   switch (event) {
     case SystemEvent::Suspend:
       analytics.event("App:suspend");
+      musicSuspended = musicSuspended || engine.audio.isPlaying(MUSIC_CHANNEL);
       music.pause();
       break;
     case SystemEvent::Resume:
       analytics.event("App:resume");
-      if (!manager.paused()) music.resume();
+      if (!manager.paused()) resumeMusic();
       break;
     case SystemEvent::Exit: analytics.event("App:exit"); break;
     case SystemEvent::MemoryWarning:
@@ -172,12 +175,19 @@ void App::Setup::onSystemEvent(SystemEvent event) {
   }
 }
 
+void App::Setup::resumeMusic() {
+  if (std::exchange(musicSuspended, false)) music.resume();
+}
+
 App::App(Engine& engine, const AppOptions& options) : setup_(std::make_unique<Setup>(engine, options)) {
   Setup& setup = *setup_;
   if (setup.system.isOldKindle && setup.system.thinness < 1) {
     engine.display.stage().add<Rectangle>(OLD_KINDLE_BAR, OLD_KINDLE_BAR_COLOR);
   }
   engine.systemEvent.connect(setup, [&setup](SystemEvent event) { setup.onSystemEvent(event); });
+  // Music that a suspension caught during a pause comes back with the game.
+  for (const Action action : {Action::Resume, Action::Replay})
+    setup.manager.onAction(setup, action, [&setup] { setup.resumeMusic(); });
   if (setup.switches.DEBUG) setup.debug.emplace(setup.services);
   addScenes(setup.services);
   setup.translation.prepare(setup, [&setup] { setup.director.changeScene(SPLASH_SCENE); });

@@ -15,6 +15,7 @@ constexpr std::pair<std::string_view, bool Switches::*> FLAGS[] = {
     {"BETA_LESSONS", &Switches::BETA_LESSONS},
     {"DEBUG", &Switches::DEBUG},
     {"DEBUG_ASPECT_RATIO", &Switches::DEBUG_ASPECT_RATIO},
+    {"DEBUG_ENGINE", &Switches::DEBUG_ENGINE},
     {"DEBUG_GLOBALS", &Switches::DEBUG_GLOBALS},
     {"DEBUG_SHAPES", &Switches::DEBUG_SHAPES},
     {"DEBUG_TEXT", &Switches::DEBUG_TEXT},

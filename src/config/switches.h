@@ -12,6 +12,7 @@ struct Switches {
   bool BETA_LESSONS = false;
   bool DEBUG = false;
   bool DEBUG_ASPECT_RATIO = false;
+  bool DEBUG_ENGINE = false;
   bool DEBUG_GLOBALS = false;
   bool DEBUG_SHAPES = false;
   bool DEBUG_TEXT = false;

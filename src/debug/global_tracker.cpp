@@ -8,7 +8,9 @@ namespace jolo {
 
 std::set<std::string> GlobalTracker::names() const {
   const auto sheets = app_.assets.list();
-  return {sheets.begin(), sheets.end()};
+  std::set<std::string> all(sheets.begin(), sheets.end());
+  for (const std::string_view name : app_.contextNames) all.emplace(name);
+  return all;
 }
 
 void GlobalTracker::compare() {

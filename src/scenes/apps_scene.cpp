@@ -20,8 +20,7 @@ constexpr float PHONE_CARD_SCALE = 1.07F;
 float cardScale(const Layout& system) {
   if (system.isPad) return 1.2F;
   if (system.isPhone5) return 1.25F;
-  if (system.isPhone) return PHONE_CARD_SCALE;
-  return system.thinness < 1 ? system.thinness * PHONE_CARD_SCALE : 1;
+  return system.isPhone || system.thinness < 1 ? system.thinness * PHONE_CARD_SCALE : 1;
 }
 
 }  // namespace

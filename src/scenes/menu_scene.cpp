@@ -42,7 +42,7 @@ Metrics thinMetrics(const Rect& frame) {
 }
 
 Metrics metricsFor(const Layout& system, const Rect& frame) {
-  if (!system.isApple && system.thinness < 1) return thinMetrics(frame);
+  if (!system.isPhone5 && system.thinness < 1) return thinMetrics(frame);
   return {.frameImage = "images/menu/menu_frame.png",
           .logo = frame.topLeft() + LOGO_INSET + Vector(0, system.isPad ? 3 : 0),
           .rowY = system.isPad ? 94.F : 83.F,

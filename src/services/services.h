@@ -2,6 +2,9 @@
 // Include the header of each service that you call.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 namespace jolo {
 
 class Ads;
@@ -42,6 +45,10 @@ struct MenuData;
 struct Product;
 struct Switches;
 struct Vocabulary;
+
+namespace trevik {
+class Context;
+}
 
 struct Services {
   Engine& engine;
@@ -88,6 +95,10 @@ struct Services {
   Analytics& analytics;
   Ads& ads;
   Promote& promote;
+
+  // Only while a message-driven game runs: its context, and the names of what that offers.
+  trevik::Context* context = nullptr;
+  std::vector<std::string_view> contextNames;
 };
 
 }  // namespace jolo

@@ -10,6 +10,7 @@ Handle<DisplayObject> showSubtitle(Services& app, std::string text, Millis durat
   DisplayObject& caption =
       display.stage().add<Text>(app.engine.systemFont, std::move(text), TextStyle{.size = 15, .bold = true});
   caption.setPosition(display.picture().centre());
+  if (display.isPortrait()) caption.setRotation(-90);
   app.timers.after(caption, duration, [&caption] { caption.remove(); });
   return caption;
 }

@@ -50,6 +50,8 @@ TEST(Startup, TheMusicComesBackAfterASuspensionUnlessTheGameIsPaused) {
     child.resume();
     EXPECT_EQ(child.engine().audio.isPaused(MUSIC_CHANNEL), paused);
   }
+  child.app().controller.resume();
+  EXPECT_TRUE(child.engine().audio.isPlaying(MUSIC_CHANNEL));
 }
 
 TEST(Layout, FitsTheDesignSpaceToEveryScreen) {

@@ -103,6 +103,23 @@ TEST_F(TouchTest, AnAlertIsModalAndAnswersWithItsButton) {
   EXPECT_EQ(touch(Began), "a");
 }
 
+TEST_F(TouchTest, AnAlertTakesAwayHeldTouchesAndKeepsItsLastOne) {
+  std::vector<TouchPhase> phases;
+  auto& screen = stage.add<Rectangle>(Rect{0, 0, 480, 320});
+  touch(Began);
+  screen.touch.connect(screen, [&](const TouchEvent& event) { return phases.push_back(event.phase), true; });
+  engine.input.setFocus(screen, 1);
+  engine.input.setFocus(screen);
+  engine.alerts.show(engine, {"Sure?", "", {"Yes"}});
+  touch(Ended);
+
+  const Vector yes = engine.display.visibleObjects().back().box.centre();
+  touch(Began, yes);
+  touch(Ended, yes);
+  EXPECT_FALSE(engine.alerts.isOpen());
+  EXPECT_THAT(phases, ElementsAre(Cancelled));
+}
+
 // Each way in removes the object from inside its own handler and goes on using it; the sanitizers watch.
 TEST_F(TouchTest, AnObjectMayRemoveItselfFromAnyOfItsOwnHandlers) {
   using Hook = std::function<void(Rectangle&, std::function<void()>)>;

@@ -131,5 +131,14 @@ TEST_F(LessonMenuWithSongs, ALessonStillToComeOnlySaysSo) {
   EXPECT_TRUE(inFocus("Sea Animals"));
 }
 
+TEST(LessonMenuOnAWidePhone, KeepsItsCardsClearOfTheButtonsAndOnTheScreen) {
+  GrownUp player({.device = {"iPhone", 1334, 750}}, {.product = std::string(JOLO_ENGLISH)});
+  player.start();
+  EXPECT_LT(player.find("lesson_button").value().box.bottom, player.find("settings_button").value().box.centre().y);
+  player.press("app_button");
+  player.wait(GLIDE);
+  EXPECT_NEAR(player.find("JS_ad").value().box.top, 0, 2);
+}
+
 }  // namespace
 }  // namespace jolo

@@ -45,14 +45,16 @@ TEST(ParentsPage, FallsBackOnTheWebWhenTheNetworksAppIsMissing) {
 }
 
 TEST(ParentsPage, OpensNothingForEmptySettingsAndSaysSoOnce) {
-  GrownUp parent({.device = {.store = "google"}});
-  parent.goTo(PARENTS_SCENE);
-  for (const char* button : LINK_BUTTONS) {
-    testing::internal::CaptureStderr();
-    parent.press(button);
-    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << button;
+  for (const char* store : {"google", "none"}) {  // the second has no support page at all
+    GrownUp parent({.device = {.store = store}});
+    parent.goTo(PARENTS_SCENE);
+    for (const char* button : LINK_BUTTONS) {
+      testing::internal::CaptureStderr();
+      parent.press(button);
+      EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << store << ' ' << button;
+    }
+    EXPECT_THAT(parent.opened(), IsEmpty());
   }
-  EXPECT_THAT(parent.opened(), IsEmpty());
 }
 
 TEST(ParentsPage, MovesUpWhereTheStoreHasNoRating) {

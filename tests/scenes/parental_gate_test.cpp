@@ -82,12 +82,14 @@ TEST_F(ParentalGate, ShieldsTheScreenFromTheMomentItIsAskedFor) {
   expectRefused(1);
 }
 
-TEST_F(ParentalGate, IgnoresAFingerThatWasDownBeforeIt) {
+TEST_F(ParentalGate, AFingerThatWasDownBeforeItNeitherCountsNorPressesWhatItHeld) {
   player.app().input.setMultitouch(true);
-  const Vector corner = player.pixel({5, 5});
-  player.down(7, corner);
+  const Vector button = player.find("settings_button").value().box.centre();
+  player.down(7, button);
   openGate();
-  player.up(7, corner);
+  player.up(7, button);
+  player.wait(SECOND);
+  EXPECT_EQ(player.scene(), LESSON_SCENE);
   player.passGate();
   EXPECT_EQ(player.scene(), PARENTS_SCENE);
 }

@@ -18,13 +18,18 @@ namespace jolo::bench {
 namespace {
 
 constexpr Millis SPLASH_GONE = 3 * SECOND;
-constexpr Millis PLAY_TIME = 45 * SECOND;
+constexpr Millis PLAY_TIME = 280 * SECOND;  // the longest game
 constexpr Millis BURN_TIME = 10 * SECOND;
 constexpr int SCENE_CHANGES = 200;
 
 void report(std::initializer_list<double> figures) {
   fmt::print("{}\n", fmt::join(figures, " "));
   std::fflush(stdout);
+}
+
+double percentile99(std::vector<double> figures) {
+  std::ranges::sort(figures);
+  return figures[figures.size() * 99 / 100];
 }
 
 // The app in its window, with the sound card and a stand-in microphone.
@@ -39,9 +44,9 @@ class Rig : public Owner {
       engine.advance(engine.frameTime());
       engine.display.draw(list_, window.pixelSize());
       work.push_back(timer.elapsed());
+      drawCalls.push_back(static_cast<double>(list_.batches().size()));
       window.show(engine.display);
       longestStall = std::max(longestStall, timer.elapsed());
-      mostDrawCalls = std::max(mostDrawCalls, list_.batches().size());
     }
   }
 
@@ -64,7 +69,7 @@ class Rig : public Owner {
   App app;
   std::vector<Millis> work;
   Millis longestStall = 0;
-  size_t mostDrawCalls = 0;
+  std::vector<double> drawCalls;
 
  private:
   Masher masher_{engine, 1};
@@ -86,13 +91,12 @@ void play(const std::string& product, const std::string& scene) {
   rig.longestStall = 0;
   rig.open(scene, SECOND);
   rig.work.clear();
-  rig.mostDrawCalls = 0;
+  rig.drawCalls.clear();
   rig.startTouching();
   rig.run(PLAY_TIME);
 
-  std::ranges::sort(rig.work);
-  const Millis work = rig.work[rig.work.size() * 99 / 100];
-  const auto drawCalls = static_cast<double>(rig.mostDrawCalls);
+  const Millis work = percentile99(rig.work);
+  const double drawCalls = percentile99(rig.drawCalls);
   rig.open(LESSON_SCENE, SECOND);
   report({megabytes("VmHWM:"), work, drawCalls, rig.longestStall});
 }

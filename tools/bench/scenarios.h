@@ -19,7 +19,7 @@ class WallTimer {
 
 // Prints as soon as the first picture is up.
 void launch();
-// Peak memory in MB, the 99th percentile of a frame's work in ms, the most draw calls, the longest stall in ms.
+// Peak memory in MB, the 99th percentiles of a frame's work in ms and of its draw calls, the longest stall in ms.
 void play(const std::string& product, const std::string& scene);
 // MB gained over 200 scene changes, once every scene has been seen.
 void wander();

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+
 #include "base/random.h"
 #include "config/layout.h"
 #include "engine/display/shapes.h"
@@ -38,12 +41,17 @@ Meadow::Meadow(Services& app, const Level& level) : app_(app) {
   const auto rows = static_cast<int>(level.layout.size());
   for (int row = rows - 1; row >= 0; --row) {
     const int count = level.layout[static_cast<size_t>(row)];
+    auto& backs = add<Group>();
+    auto& animals = add<Group>();
+    auto& fronts = add<Group>();
     for (int column = 0; column < count; ++column) {
-      addHole(system.centre() + spacing.scaledBy({fromMiddle(column, count), -fromMiddle(row, rows)}) +
-              Vector(0, HOLE_DROP));
+      const Vector centre = system.centre() + spacing.scaledBy({fromMiddle(column, count), -fromMiddle(row, rows)}) +
+                            Vector(0, HOLE_DROP);
+      holes_.push_back({animals.add<Group>(), centre});
+      addHole(backs, fronts, centre);
     }
   }
-  addPicture(fmt::format("scenery/front{}", level.index), {system.width, FOREGROUND_HEIGHT},
+  addPicture(*this, fmt::format("scenery/front{}", level.index), {system.width, FOREGROUND_HEIGHT},
              {system.width / 2, system.height - FOREGROUND_HEIGHT / 2}, false);
 }
 
@@ -51,30 +59,32 @@ void Meadow::emptyHoles() {
   for (const Hole& hole : holes_) hole.group.clear();
 }
 
+// Like the layers of a row, tufts of one kind follow each other so that they are drawn in one go.
 void Meadow::addTufts() {
   Random& random = app_.random;
-  for (int i = 0; i < TUFTS; ++i) {
-    const int picture = random(TUFT_PICTURES);
+  std::array<int, TUFTS> pictures{};
+  std::ranges::generate(pictures, [&] { return random(TUFT_PICTURES); });
+  std::ranges::sort(pictures);
+  for (const int picture : pictures) {
     const Vector place{random(static_cast<int>(app_.system.width)), random(static_cast<int>(app_.system.height))};
-    addPicture(fmt::format("grass{}", picture), TUFT_SIZE, place, random.coinToss());
+    addPicture(*this, fmt::format("grass{}", picture), TUFT_SIZE, place, random.coinToss());
   }
 }
 
-void Meadow::addHole(Vector centre) {
+void Meadow::addHole(Group& backs, Group& fronts, Vector centre) {
   const bool mirrored = app_.random.coinToss();
-  addPicture(fmt::format("hole_back{}", app_.random(HOLE_PICTURES)), HOLE_SIZE, centre, mirrored);
-  holes_.push_back({add<Group>(), centre});
-  addPicture(fmt::format("hole_front{}", app_.random(HOLE_PICTURES)), HOLE_SIZE, centre, mirrored);
+  addPicture(backs, fmt::format("hole_back{}", app_.random(HOLE_PICTURES)), HOLE_SIZE, centre, mirrored);
+  addPicture(fronts, fmt::format("hole_front{}", app_.random(HOLE_PICTURES)), HOLE_SIZE, centre, mirrored);
 
   // An animal cannot be touched through the ground.
-  auto& catcher = add<Rectangle>(Rect::around(centre + CATCHER_OFFSET, HOLE_SIZE));
+  auto& catcher = fronts.add<Rectangle>(Rect::around(centre + CATCHER_OFFSET, HOLE_SIZE));
   catcher.setVisible(false);
   catcher.setHitTestable(true);
   catcher.touch.connect(catcher, [](const TouchEvent&) { return true; });
 }
 
-void Meadow::addPicture(const std::string& name, Vector size, Vector centre, bool mirrored) {
-  auto& picture = add(app_.images.create("_animals/whack/images/" + name + ".png", size), centre);
+void Meadow::addPicture(Group& layer, const std::string& name, Vector size, Vector centre, bool mirrored) {
+  auto& picture = layer.add(app_.images.create("_animals/whack/images/" + name + ".png", size), centre);
   if (mirrored) picture.mirror();
 }
 

@@ -27,8 +27,8 @@ class Meadow : public Group {
 
  private:
   void addTufts();
-  void addHole(Vector centre);
-  void addPicture(const std::string& name, Vector size, Vector centre, bool mirrored);
+  void addHole(Group& backs, Group& fronts, Vector centre);
+  void addPicture(Group& layer, const std::string& name, Vector size, Vector centre, bool mirrored);
 
   Services& app_;
   std::vector<Hole> holes_;

@@ -18,6 +18,7 @@ constexpr float EXTRA_LINE = 6.4F;
 constexpr Vector BUTTON_SIZE{148, 50};
 constexpr float BUTTON_PITCH = 62;
 constexpr float LABEL_END = 52;
+constexpr float LABEL_SCALE = 0.25F;
 
 }  // namespace
 
@@ -86,8 +87,8 @@ void HiscoreTable::addButton(int slot, const std::string& name, const std::strin
                                                  .onRelease = std::move(onRelease)});
   button.setScale(scale);
   buttons_.push_back(&button);
-  add(app_.bmf.newColoredString(app_.translation.get(labelID), {.scale = 0.25F, .align = Align::Right}),
-      place + Vector(LABEL_END, 0));
+  add(app_.bmf.newColoredString(app_.translation.get(labelID), {.scale = LABEL_SCALE * scale, .align = Align::Right}),
+      place + Vector(LABEL_END * scale, 0));
 }
 
 void HiscoreTable::deactivate() {

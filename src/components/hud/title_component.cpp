@@ -13,6 +13,8 @@ namespace jolo {
 namespace {
 
 constexpr Millis SLIDE_TIME = 400;
+constexpr float SHORTEST_TRAVEL = 320;
+constexpr float UNDERLAY_HEIGHT = 75;
 
 // By value: the callback may show the next banner, which replaces it.
 void call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-value-param)
@@ -22,10 +24,8 @@ void call(std::function<void()> callback) {  // NOLINT(performance-unnecessary-v
 }  // namespace
 
 TitleComponent::TitleComponent(Services& app, const TitleOptions& options)
-    : app_(app),
-      screen_(app.system.size(options.orientation)),
-      travel_(options.orientation == Orientation::Portrait ? 320 : 480) {
-  if (options.underlay) add(app.images.create("images/title_underlay.png", {480, 75}), app.system.centre());
+    : app_(app), screen_(app.system.size(options.orientation)), travel_(std::max(screen_.x, SHORTEST_TRAVEL)) {
+  if (options.underlay) add(app.images.create("images/title_underlay.png", {screen_.x, UNDERLAY_HEIGHT}), screen_ / 2);
   hide();
 }
 

@@ -98,11 +98,15 @@ void Voice::reclaimBuffers() {
 std::unique_ptr<Mixer> Mixer::open(AudioOutput output, int sampleRate) {
   if (!output.soundCard && !output.onMix) return nullptr;
 
-  const ALCint cardFormat[] = {ALC_FREQUENCY, sampleRate, 0};
-  const ALCint mixFormat[] = {
-      ALC_FREQUENCY, sampleRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
+  // No effects and few sources: OpenAL sets aside megabytes for those it might need.
+  std::vector<ALCint> format{ALC_FREQUENCY,    sampleRate, ALC_MAX_AUXILIARY_SENDS, 0,
+                             ALC_MONO_SOURCES, 0,          ALC_STEREO_SOURCES,      Audio::CHANNELS};
+  if (!output.soundCard)
+    format.insert(format.end(), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+  format.push_back(0);
+
   ALCdevice* device = output.soundCard ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr);
-  ALCcontext* context = device ? alcCreateContext(device, output.soundCard ? cardFormat : mixFormat) : nullptr;
+  ALCcontext* context = device ? alcCreateContext(device, format.data()) : nullptr;
   if (!context) {
     if (device) alcCloseDevice(device);
     trace("no sound card: running silent");

@@ -23,8 +23,10 @@ void Input::handle(TouchPhase phase, int id, Vector position) {
 
   Finger& finger = found->second;
   finger.position = position;
-  const TouchEvent event{phase, id, position, finger.start};
-  const Handle<DisplayObject> focus = finger.focus ? finger.focus : focus_;
+  // An alert is modal: no focus leads round it, and whatever still holds a finger loses it.
+  const bool alertOpen = display_.overlay().numChildren() > 0;
+  const TouchEvent event{alertOpen && finger.focus ? TouchPhase::Cancelled : phase, id, position, finger.start};
+  const Handle<DisplayObject> focus = finger.focus || alertOpen ? finger.focus : focus_;
   if (event.over()) fingers_.erase(found);
   dispatch(event, focus);
 }

@@ -26,11 +26,12 @@ class Input {
   // Takes every touch that has no focus of its own, until it is released or the object is removed.
   void setFocus(DisplayObject& object) { focus_ = object; }
   void releaseFocus() { focus_ = {}; }
+  // Ends the touch of every finger that is down. Each is then ignored until it comes down again.
+  void cancelAll();
 
   // The engine's side. Steps of a finger that is not down are ignored.
   void handle(TouchPhase phase, int id, Vector position);
   void cancel(int id);
-  void cancelAll();
 
  private:
   struct Finger {

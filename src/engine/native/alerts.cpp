@@ -52,8 +52,9 @@ class Card : public Group {
     // Only a touch that both begins and ends on the button counts, not one that was on its way when the alert came.
     button.touch.connect(button, [&face, onClicked = std::move(onClicked)](const TouchEvent& touch) {
       if (touch.began()) face.setFillColor(BUTTON_PRESSED);
-      if (touch.ended() && face.fillColor() == BUTTON_PRESSED) onClicked();
-      return !touch.over();
+      const bool clicked = touch.ended() && face.fillColor() == BUTTON_PRESSED;
+      if (clicked) onClicked();
+      return clicked || !touch.over();
     });
     faces_.push_back(&face);
   }

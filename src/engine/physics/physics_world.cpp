@@ -38,6 +38,7 @@ class PhysicsWorld::Contacts : public b2ContactListener {
       DisplayObject& first = a->object();
       a->collision.emit({*phase, b->object()});
       if (b) b->collision.emit({*phase, first});
+      if (a && b) world.collision.emit({*phase, first, b->object()});
     }
   }
 
@@ -71,6 +72,8 @@ Body& PhysicsWorld::addBody(DisplayObject& object, const BodyDef& def) {
   for (const Fixture& fixture : def.fixtures) body->addFixture(fixture);
   Body& added = *body;
   object.attach(std::move(body));
+  // Box2D tests a contact only while one of its two bodies is awake, and a static one never is.
+  if (def.type == BodyType::Static && std::ranges::any_of(def.fixtures, &Fixture::isSensor)) wakeAll();
   return added;
 }
 
@@ -80,6 +83,10 @@ void PhysicsWorld::removeBody(DisplayObject& object) {
 
 void PhysicsWorld::setGravity(Vector gravity) {
   world_->SetGravity(toSI(gravity));
+  wakeAll();
+}
+
+void PhysicsWorld::wakeAll() {
   for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) body->SetAwake(true);
 }
 

@@ -9,6 +9,12 @@ class b2World;
 
 namespace jolo {
 
+struct GlobalCollisionEvent {
+  CollisionEvent::Phase phase;
+  DisplayObject& object1;
+  DisplayObject& object2;
+};
+
 struct PostCollisionEvent {
   DisplayObject& object1;
   DisplayObject& object2;
@@ -22,6 +28,8 @@ class PhysicsWorld {
   PhysicsWorld();
   ~PhysicsWorld();
 
+  // Every contact, after its two bodies have heard of it and only if both are still there.
+  Signal<const GlobalCollisionEvent&> collision;
   // After the step, for every solid contact that it resolved.
   Signal<const PostCollisionEvent&> postCollision;
 
@@ -44,6 +52,8 @@ class PhysicsWorld {
  private:
   friend class Body;
   class Contacts;
+
+  void wakeAll();
 
   std::unique_ptr<Contacts> contacts_;
   std::unique_ptr<b2World> world_;

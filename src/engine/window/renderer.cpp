@@ -10,6 +10,7 @@ namespace jolo {
 namespace {
 
 constexpr int PIXEL = Bitmap::BYTES_PER_PIXEL;
+constexpr long PICTURES_OUT_OF_SIGHT = 300;
 
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -37,6 +38,7 @@ Renderer::Renderer(const char* driver, const char* title, Vector size, Uint32 wi
   if (!driver && !SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     throw std::runtime_error("no display: neither X11 nor Wayland is available");
   }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                  static_cast<int>(size.y), windowFlags | SDL_WINDOW_OPENGL));
   if (!window_) fail("no window");
@@ -52,13 +54,39 @@ Vector Renderer::outputSize() const {
 }
 
 void Renderer::prepare(DrawList& list, const Display& display, Vector size) {
-  std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
-  const size_t known = textures_.size();
+  ++pictureCount_;
+  bool anyNew = false;
   for (const auto& batch : list.batches()) {
-    if (batch.texture) textures_.try_emplace(batch.texture, *renderer_, *batch.texture);
+    if (const auto known = textures_.find(batch.texture); known != textures_.end()) {
+      known->second.lastPicture = pictureCount_;
+    } else if (batch.texture) {
+      anyNew = true;
+    }
+  }
+  if (!anyNew) return;
+
+  makeRoom();
+  for (const auto& batch : list.batches()) {
+    if (batch.texture && !textures_.contains(batch.texture)) {
+      textures_.emplace(batch.texture, Resident{UploadedTexture(*renderer_, *batch.texture), pictureCount_});
+    }
   }
   // The new pictures now know where their ink is, so less of them is drawn.
-  if (textures_.size() > known) display.draw(list, size);
+  display.draw(list, size);
+}
+
+// Frees the textures that are gone, and those that have long been out of sight, such as a banner's font.
+void Renderer::makeRoom() {
+  const auto unwanted = [this](const auto& entry) {
+    return entry.first.expired() || pictureCount_ - entry.second.lastPicture > PICTURES_OUT_OF_SIGHT;
+  };
+  if (std::erase_if(textures_, unwanted) == 0) return;
+
+  // The driver lets go of them only when it has finished with the last picture. Reading a pixel waits for that.
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderClear(renderer_.get());
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, PIXEL);
 }
 
 void Renderer::draw(const DrawList& list) {
@@ -87,7 +115,7 @@ void Renderer::draw(const DrawList::Batch& batch) {
   SDL_Texture* texture = nullptr;
   uvs_.clear();
   if (batch.texture) {
-    const UploadedTexture& uploaded = textures_.at(batch.texture);
+    const UploadedTexture& uploaded = textures_.at(batch.texture).texture;
     texture = uploaded.level(batch.level);
     if (!texture) return;
     for (const Vertex& vertex : batch.vertices) uvs_.push_back(uploaded.map(vertex.uv));

@@ -30,12 +30,19 @@ class Renderer {
     ~Video() { SDL_Quit(); }
   };
 
+  struct Resident {
+    UploadedTexture texture;
+    long lastPicture;  // in which it was drawn
+  };
+
+  void makeRoom();
   void draw(const DrawList::Batch& batch);
 
   Video video_;
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> renderer_;
-  std::map<std::weak_ptr<const Texture>, UploadedTexture, std::owner_less<>> textures_;
+  std::map<std::weak_ptr<const Texture>, Resident, std::owner_less<>> textures_;
+  long pictureCount_ = 0;
   std::vector<Vector> uvs_;
 };
 

@@ -11,7 +11,6 @@ namespace {
 constexpr std::string_view FOLDER = "audio/music/";
 constexpr double DEFAULT_VOLUME = 0.6;
 constexpr Millis QUICK_FADE = 250;
-constexpr float SILENCE = 0.01F;
 
 const char* trackFormat(const Layout& system, const Switches& switches) {
   if (switches.PLAY_WAV_AUDIO) return "wav";
@@ -74,11 +73,7 @@ void Music::start() {
 
 void Music::stop() {
   delayedStart_.cancelAll();
-  audio_.fade(MUSIC_CHANNEL, QUICK_FADE, 0);
-  timers_.after(*this, QUICK_FADE + 1, [this] {
-    // A louder channel means that a new track has begun meanwhile.
-    if (audio_.volume(MUSIC_CHANNEL) <= SILENCE) audio_.stop(MUSIC_CHANNEL);
-  });
+  audio_.fadeOut(MUSIC_CHANNEL, QUICK_FADE);
 }
 
 void Music::pause() {

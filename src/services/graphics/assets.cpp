@@ -17,12 +17,16 @@ void Assets::remove(std::string_view id) {
   if (found != entries_.end() && --found->second.users == 0) entries_.erase(found);
 }
 
-std::shared_ptr<const SheetInfo> Assets::get(std::string_view id) {
+Assets::Entry& Assets::entry(std::string_view id) {
   const auto found = entries_.find(id);
   if (found == entries_.end()) throw std::logic_error("no sheet is registered as " + std::string(id));
-  Entry& entry = found->second;
-  if (!entry.info) entry.info = std::make_shared<const SheetInfo>(load(entry.path));
-  return entry.info;
+  return found->second;
+}
+
+std::shared_ptr<const SheetInfo> Assets::get(std::string_view id) {
+  Entry& sheet = entry(id);
+  if (!sheet.info) sheet.info = std::make_shared<const SheetInfo>(load(sheet.path));
+  return sheet.info;
 }
 
 std::vector<std::string> Assets::list() const {

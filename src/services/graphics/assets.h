@@ -20,6 +20,8 @@ class Assets {
 
   // A sheet without a table or a picture has no frames. Throws std::logic_error for an id that is not registered.
   std::shared_ptr<const SheetInfo> get(std::string_view id);
+  // For an asset that is not a sheet, which its user reads. Throws like `get`.
+  const std::string& pathOf(std::string_view id) { return entry(id).path; }
   std::vector<std::string> list() const;
 
  private:
@@ -29,6 +31,7 @@ class Assets {
     std::shared_ptr<const SheetInfo> info;
   };
 
+  Entry& entry(std::string_view id);
   SheetInfo load(const std::string& path);
 
   Engine& engine_;

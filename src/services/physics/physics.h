@@ -28,6 +28,7 @@ class Physics {
   Body& addBody(DisplayObject& object, const BodyDef& def = {}) { return world_.addBody(object, def); }
   void removeBody(DisplayObject& object) { world_.removeBody(object); }
   void setGravity(Vector gravity) { world_.setGravity(gravity); }
+  Signal<const GlobalCollisionEvent&>& collision() { return world_.collision; }
   Signal<const PostCollisionEvent&>& postCollision() { return world_.postCollision; }
 
  private:

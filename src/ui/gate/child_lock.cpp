@@ -43,6 +43,7 @@ class Gate : public Group {
         action_(std::move(action)) {
     app.input.setMultitouch(true);
     app.input.releaseFocus();
+    app.input.cancelAll();  // or a finger that holds a button could still press it from under the gate
     app.androidBackButton.setAction(*this, [this] { remove(); });
     addOverlay();
     addPanel(challenge.instruction);

@@ -13,7 +13,7 @@ namespace jolo {
 namespace {
 
 void openSupportPage(Services& app) {
-  if (const auto address = app.promote.getSupportURL()) app.engine.links.openURL(*address);
+  app.engine.links.openURL(app.promote.getSupportURL().value_or(""));
 }
 
 // The body tells whoever answers what they would otherwise have to ask first.

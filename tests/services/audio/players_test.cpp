@@ -119,6 +119,17 @@ TEST_F(MusicTest, StopEndsATrackAndCallsOffTheNext) {
   EXPECT_TRUE(audio.isPlaying(MUSIC_CHANNEL)) << "a track begun during the fade is not stopped";
 }
 
+TEST_F(MusicTest, AStoppedTrackEndsEvenIfTheAppIsSuspendedDuringItsFade) {
+  music.play("one");
+  engine.advance(5 * SECOND);
+  music.stop();
+  engine.advance(100);
+  music.pause();
+  music.resume();
+  engine.advance(200);
+  EXPECT_FALSE(audio.isPlaying(MUSIC_CHANNEL));
+}
+
 TEST_F(MusicTest, MuteSurvivesARestartAndNonsenseVolumeDoesNot) {
   music.mute();
   db.setOption(option::MUSIC_VOLUME, 7);
