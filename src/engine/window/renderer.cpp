@@ -2,6 +2,10 @@
 
 #include <malloc.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -12,6 +16,13 @@ namespace {
 
 constexpr int PIXEL = Bitmap::BYTES_PER_PIXEL;
 constexpr long PICTURES_OUT_OF_SIGHT = 300;
+
+// The graphics driver and D-Bus never free what they set up. The leak check is for our own allocations.
+#ifdef __SANITIZE_ADDRESS__
+using SystemSetUp = __lsan::ScopedDisabler;
+#else
+struct SystemSetUp {};
+#endif
 
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -29,6 +40,7 @@ Renderer::Video::Video(const char* driver) {
   if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  [[maybe_unused]] const SystemSetUp setUp;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no display");
 }
 
@@ -39,6 +51,7 @@ Renderer::Renderer(const char* driver, const char* title, Vector size, Uint32 wi
   if (!driver && !SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     throw std::runtime_error("no display: neither X11 nor Wayland is available");
   }
+  [[maybe_unused]] const SystemSetUp setUp;
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                  static_cast<int>(size.y), windowFlags | SDL_WINDOW_OPENGL));
