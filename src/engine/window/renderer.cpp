@@ -112,6 +112,7 @@ void Renderer::makeRoom() {
 }
 
 void Renderer::draw(const DrawList& list) {
+  [[maybe_unused]] const SystemSetUp setUp;  // the driver finishes its own with the first triangles
   SDL_Renderer* renderer = renderer_.get();
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(renderer);
@@ -119,6 +120,7 @@ void Renderer::draw(const DrawList& list) {
   SDL_RenderSetClipRect(renderer, &clip);
   for (const auto& batch : list.batches()) draw(batch);
   SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderFlush(renderer);
 }
 
 Bitmap Renderer::drawToBitmap(const DrawList& list, Vector size) {
