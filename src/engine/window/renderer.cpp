@@ -2,6 +2,11 @@
 
 #include <malloc.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/console.h"
@@ -11,6 +16,13 @@ namespace {
 
 constexpr int PIXEL = Bitmap::BYTES_PER_PIXEL;
 constexpr long PICTURES_OUT_OF_SIGHT = 300;
+
+// The graphics driver and D-Bus never free what they set up. The leak check is for our own allocations.
+#ifdef __SANITIZE_ADDRESS__
+using SystemSetUp = __lsan::ScopedDisabler;
+#else
+struct SystemSetUp {};
+#endif
 
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -28,6 +40,7 @@ Renderer::Video::Video(const char* driver) {
   if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  [[maybe_unused]] const SystemSetUp setUp;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("no display");
 }
 
@@ -38,6 +51,7 @@ Renderer::Renderer(const char* driver, const char* title, Vector size, Uint32 wi
   if (!driver && !SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     throw std::runtime_error("no display: neither X11 nor Wayland is available");
   }
+  [[maybe_unused]] const SystemSetUp setUp;
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
                                  static_cast<int>(size.y), windowFlags | SDL_WINDOW_OPENGL));
@@ -57,8 +71,8 @@ void Renderer::prepare(DrawList& list, const Display& display, Vector size) {
   ++pictureCount_;
   bool anyNew = false;
   for (const auto& batch : list.batches()) {
-    if (const auto known = textures_.find(batch.texture); known != textures_.end()) {
-      known->second.lastPicture = pictureCount_;
+    if (Resident* known = find(batch)) {
+      known->lastPicture = pictureCount_;
     } else if (batch.texture) {
       anyNew = true;
     }
@@ -67,18 +81,26 @@ void Renderer::prepare(DrawList& list, const Display& display, Vector size) {
 
   makeRoom();
   for (const auto& batch : list.batches()) {
-    if (batch.texture && !textures_.contains(batch.texture)) {
-      textures_.emplace(batch.texture, Resident{UploadedTexture(*renderer_, *batch.texture), pictureCount_});
+    if (batch.texture && !find(batch)) {
+      textures_.push_back({batch.texture, batch.level, {*renderer_, *batch.texture, batch.level}, pictureCount_});
     }
   }
   // The new pictures now know where their ink is, so less of them is drawn.
   display.draw(list, size);
 }
 
+Renderer::Resident* Renderer::find(const DrawList::Batch& batch) {
+  if (!batch.texture) return nullptr;
+  const auto found = std::ranges::find_if(textures_, [&](const Resident& resident) {
+    return resident.level == batch.level && resident.source.lock() == batch.texture;
+  });
+  return found == textures_.end() ? nullptr : &*found;
+}
+
 // Frees the textures that are gone, and those that have long been out of sight, such as a banner's font.
 void Renderer::makeRoom() {
-  const auto unwanted = [this](const auto& entry) {
-    return entry.first.expired() || pictureCount_ - entry.second.lastPicture > PICTURES_OUT_OF_SIGHT;
+  const auto unwanted = [this](const Resident& resident) {
+    return resident.source.expired() || pictureCount_ - resident.lastPicture > PICTURES_OUT_OF_SIGHT;
   };
   if (std::erase_if(textures_, unwanted) == 0) return;
 
@@ -115,8 +137,10 @@ void Renderer::draw(const DrawList::Batch& batch) {
   SDL_Texture* texture = nullptr;
   uvs_.clear();
   if (batch.texture) {
-    const UploadedTexture& uploaded = textures_.at(batch.texture).texture;
-    texture = uploaded.level(batch.level);
+    const Resident* resident = find(batch);
+    if (!resident) return;
+    const UploadedTexture& uploaded = resident->texture;
+    texture = uploaded.get();
     if (!texture) return;
     for (const Vertex& vertex : batch.vertices) uvs_.push_back(uploaded.map(vertex.uv));
   }

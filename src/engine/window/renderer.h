@@ -1,7 +1,7 @@
 // An SDL window and the means to draw a display list in it. Private to the engine.
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "engine/display/display.h"
 #include "engine/window/uploaded_texture.h"
@@ -31,17 +31,20 @@ class Renderer {
   };
 
   struct Resident {
+    std::weak_ptr<const Texture> source;
+    int level;
     UploadedTexture texture;
     long lastPicture;  // in which it was drawn
   };
 
+  Resident* find(const DrawList::Batch& batch);
   void makeRoom();
   void draw(const DrawList::Batch& batch);
 
   Video video_;
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> renderer_;
-  std::map<std::weak_ptr<const Texture>, Resident, std::owner_less<>> textures_;
+  std::vector<Resident> textures_;
   long pictureCount_ = 0;
   std::vector<Vector> uvs_;
 };

@@ -65,7 +65,7 @@ Pixels halve(const Pixels& full) {
   return half;
 }
 
-SdlPtr<SDL_Texture> createLevel(SDL_Renderer& renderer, int width, int height, size_t halvings) {
+SdlPtr<SDL_Texture> create(SDL_Renderer& renderer, int width, int height, int halvings) {
   const auto halved = [halvings](int side) { return ((side - 1) >> halvings) + 1; };
   SdlPtr<SDL_Texture> texture(
       SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, halved(width), halved(height)));
@@ -73,12 +73,10 @@ SdlPtr<SDL_Texture> createLevel(SDL_Renderer& renderer, int width, int height, s
   return texture;
 }
 
-void uploadStrip(std::span<const SdlPtr<SDL_Texture>> levels, Pixels strip, int top) {
-  for (size_t level = 0; level < levels.size() && levels[level]; ++level) {
-    if (level > 0) strip = halve(strip);
-    const SDL_Rect place{0, top >> level, strip.width, strip.height};
-    SDL_UpdateTexture(levels[level].get(), &place, strip.first, strip.pitch);
-  }
+void uploadStrip(SDL_Texture& texture, Pixels strip, int top, int halvings) {
+  for (int i = 0; i < halvings; ++i) strip = halve(strip);
+  const SDL_Rect place{0, top >> halvings, strip.width, strip.height};
+  SDL_UpdateTexture(&texture, &place, strip.first, strip.pitch);
 }
 
 }  // namespace
@@ -88,22 +86,21 @@ SDL_BlendMode premultipliedBlend() {
                                     SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-UploadedTexture::UploadedTexture(SDL_Renderer& renderer, const Texture& texture) {
-  if (load(renderer, texture)) return;
+UploadedTexture::UploadedTexture(SDL_Renderer& renderer, const Texture& texture, int halvings) {
+  if (load(renderer, texture, halvings)) return;
   trace("not loaded: {}", texture.name);
-  levels_ = {};
+  texture_.reset();
 }
 
-bool UploadedTexture::load(SDL_Renderer& renderer, const Texture& texture) {
+bool UploadedTexture::load(SDL_Renderer& renderer, const Texture& texture, int halvings) {
   const auto rows = RowReader::open(texture);
   if (!rows) return false;
   const Vector size = texture.pixelSize;
   const auto width = static_cast<int>(size.x);
   const auto height = static_cast<int>(constrain(texture.ink.bottom * size.y + MARGIN, 1, size.y));
   keptHeight_ = static_cast<float>(height) / size.y;
-  for (size_t level = 0; level < (texture.mipmaps == Mipmaps::Yes ? levels_.size() : 1); ++level) {
-    levels_[level] = createLevel(renderer, width, height, level);
-  }
+  texture_ = create(renderer, width, height, halvings);
+  if (!texture_) return false;
 
   const int pitch = width * PIXEL;
   std::vector<std::uint8_t> buffer(static_cast<size_t>(pitch * std::min(height, STRIP_ROWS)));
@@ -116,7 +113,7 @@ bool UploadedTexture::load(SDL_Renderer& renderer, const Texture& texture) {
     SDL_Rect inStrip = premultiply(strip);
     inStrip.y += top;
     SDL_UnionRect(&ink, &inStrip, &ink);
-    uploadStrip(levels_, strip, top);
+    uploadStrip(*texture_, strip, top, halvings);
   }
 
   const Rect padded = Rect::at({ink.x, ink.y}, {ink.w, ink.h}).grown(MARGIN);

@@ -1,8 +1,6 @@
 // A texture on the graphics card: premultiplied, and without the rows below its ink. Private to the engine.
 #pragma once
 
-#include <array>
-
 #include "engine/display/draw_list.h"
 #include "engine/display/surface.h"
 
@@ -13,17 +11,18 @@ SDL_BlendMode premultipliedBlend();
 
 class UploadedTexture {
  public:
-  // Decodes the picture, and tells the texture where its ink is. One that is damaged draws nothing.
-  UploadedTexture(SDL_Renderer& renderer, const Texture& texture);
+  // Decodes the picture, halves it that often, and tells the texture where its ink is. One that is damaged draws
+  // nothing.
+  UploadedTexture(SDL_Renderer& renderer, const Texture& texture, int halvings);
 
-  SDL_Texture* level(int halvings) const { return levels_[static_cast<size_t>(halvings)].get(); }
+  SDL_Texture* get() const { return texture_.get(); }
   // From shares of the whole picture to shares of what is on the card.
   Vector map(Vector uv) const { return {uv.x, std::min(uv.y / keptHeight_, 1.F)}; }
 
  private:
-  bool load(SDL_Renderer& renderer, const Texture& texture);
+  bool load(SDL_Renderer& renderer, const Texture& texture, int halvings);
 
-  std::array<SdlPtr<SDL_Texture>, DrawList::MIPMAP_LEVELS> levels_;
+  SdlPtr<SDL_Texture> texture_;
   float keptHeight_ = 1;
 };
 
