@@ -6,9 +6,11 @@
 
 namespace jolo {
 
+// From now on the scene's x runs along the screen's height; see Layout::size.
+void turnToPortrait(Services& app, Scene& scene);
+
 class Activity : public Scene {
  protected:
-  // A portrait activity is turned, so that its x runs along the screen's height; see Layout::size.
   explicit Activity(Services& app, Orientation orientation = Orientation::Landscape);
 
   // The game's timers, tweens and frame event have been dealt with by the time these run.

@@ -1,6 +1,6 @@
 #include "games/text_label.h"
 
-#include "base/math.h"
+#include "base/nearest.h"
 #include "config/layout.h"
 #include "services/flow/manager.h"
 #include "services/flow/tween.h"
@@ -59,7 +59,7 @@ void TextLabel::follow() {
   if (!target_) return remove();
   const float rise = constrain((target_->y() - room_.top) / reach_.y, 0, 1);
   const Vector place = target_->position() + reach_.scaledBy({std::sqrt(1 - rise * rise), -rise});
-  setPosition({constrain(place.x, room_.left, room_.right), constrain(place.y, room_.top, room_.bottom)});
+  setPosition(nearestWithin(room_, place));
 }
 
 }  // namespace jolo

@@ -25,6 +25,7 @@ GameData gameData() {
   data.tables.balls["triple_split"].collision = BallRecord::Collision::Triple;
   data.tables.bodies = {{"glass", {.spriteName = "glass", .health = 2, .isFixed = true, .audio = "glass%02"}},
                         {"crate", {.spriteName = "crate", .health = 2}},
+                        {"hole", {.spriteName = "hole", .isFixed = true, .isSensor = true}},
                         {"dummy", {.wireShape = WireShape::Circle}}};
   data.tables.props = {{.touchRadius = 30,
                         .minLaunchDistance = 10,
@@ -122,10 +123,10 @@ void writeSheet(const fs::path& folder) {
   std::string frames;
   std::string index;
   int number = 0;
-  for (const char* name :
-       {"ball_circle", "ball_shadow", "ball_shine1", "ball_shine2", "ball_white", "crate_0001", "crate_0002",
-        "crate_0003",  "crate_0004",  "glass_0001",  "glass_0002",  "glass_0003", "glass_0004", "iron_ball",
-        "mote",        "speed_icon",  "trail",       "ufo",         "word_cat",   "word_dog",   "word_fox"}) {
+  for (const char* name : {"ball_circle", "ball_shadow", "ball_shine1", "ball_shine2", "ball_white", "crate_0001",
+                           "crate_0002",  "crate_0003",  "crate_0004",  "glass_0001",  "glass_0002", "glass_0003",
+                           "glass_0004",  "hole",        "iron_ball",   "mote",        "speed_icon", "trail",
+                           "ufo",         "word_cat",    "word_dog",    "word_fox"}) {
     const char* comma = number++ ? "," : "";
     frames += fmt::format(R"({}{{"x": 28, "y": 22, "width": 40, "height": 40}})", comma);
     index += fmt::format(R"({}"{}": {})", comma, name, number);

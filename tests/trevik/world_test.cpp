@@ -1,6 +1,8 @@
 #include "config/switches.h"
 #include "trevik/ball_game.h"
 #include "trevik/world/entities/explosion_fx.h"
+#include "trevik/world/entities/spawner.h"
+#include "trevik/world/entities/trail_fx.h"
 #include "trevik/world/world_commands.h"
 
 namespace jolo::trevik {
@@ -173,6 +175,58 @@ TEST_F(WorldTest, OrbsAnswerTheirCommands) {
   EXPECT_EQ(count("orb"), 1U);
   child.wait(150);
   EXPECT_EQ(world().getAll().size(), 1U);
+}
+
+TEST_F(WorldTest, HolesAreEdgesThatBallsMeetWhereTheyWerePut) {
+  std::vector<Vector> fallenInto;
+  world().addCollision(world(), "ball", "edge", [&](const ContactMap& contact) {
+    fallenInto.push_back(contact.second.position());
+    contact.first.leaveWorld();
+  });
+  arena().createHole();
+  arena().createHole({.x = 400, .y = 50});
+  for (const Vector start : {Vector(160, 160), Vector(200, 50), Vector(160, 280)}) {
+    Ball& ball = arena().createBall();
+    ball.setPosition(start);
+    ball.launch({});
+    ball.body()->setLinearVelocity({300, 0});
+  }
+  child.wait(SECOND);
+  ASSERT_EQ(fallenInto.size(), 2U);
+  EXPECT_TRUE(near(fallenInto[0], {240, 160}));
+  EXPECT_TRUE(near(fallenInto[1], {400, 50}));
+}
+
+TEST_F(WorldTest, AGameMayBringItsOwnTrailAndMoteSpawner) {
+  struct AbruptTrail : TrailFX {
+    using TrailFX::TrailFX;
+    void kill() override { leaveWorld(); }
+  };
+  struct TwinSpawner : Spawner {
+    using Spawner::Spawner;
+    Entity* spawn(int index) override {
+      Spawner::spawn(index);
+      return Spawner::spawn(index);
+    }
+  };
+  Variants& variants = world().data.variants;
+  variants.trail = [](Ball& ball, const TrailOptions& options) { return std::make_unique<AbruptTrail>(ball, options); };
+  variants.moteSpawner = [](std::unique_ptr<SpawnerKind> kind, const SpawnerOptions& options) {
+    return std::make_unique<TwinSpawner>(std::move(kind), options);
+  };
+
+  Ball& ball = arena().createBall({.noMinSpeed = true});
+  ball.setPosition({100, 100});
+  ball.launch({});
+  frames(4);
+  EXPECT_TRUE(child.sees("trail"));
+  ball.leaveWorld();
+  frames(2);
+  EXPECT_FALSE(child.sees("trail")) << "the arena's own would linger";
+
+  arena().createMoteSpawner(2, {.initiallySpawnAll = true});
+  arena().createObstacleSpawner(2, {.initiallySpawnAll = true}, {.name = {"crate"}});
+  EXPECT_EQ(std::pair(count("mote"), count("obstacle")), std::pair(size_t{4}, size_t{2}));
 }
 
 TEST_F(WorldTest, ASmallBurstGivesThreePuffs) {

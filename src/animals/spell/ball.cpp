@@ -1,6 +1,6 @@
 #include "animals/spell/ball.h"
 
-#include "base/math.h"
+#include "base/nearest.h"
 #include "config/layout.h"
 #include "engine/display/shapes.h"
 #include "engine/input/input.h"
@@ -82,8 +82,7 @@ void Ball::letGo() {
 
 // The nearest place at which the whole ball shows: a finger never pulls it against a wall.
 Vector Ball::ontoScreen(Vector point) const {
-  const Rect room = Rect::at({}, app_.system.size()).grown(-radius());
-  return {constrain(point.x, room.left, room.right), constrain(point.y, room.top, room.bottom)};
+  return nearestWithin(Rect::at({}, app_.system.size()).grown(-radius()), point);
 }
 
 }  // namespace jolo::spell

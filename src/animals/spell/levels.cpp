@@ -25,9 +25,8 @@ constexpr float ARC_DROP = 8;  // for each place from the middle
 }  // namespace
 
 Animals chooseAnimals(Random& random, const Topic& animals, int (*nameLength)(const VocabEntry&)) {
-  Animals chosen;
-  for (const VocabEntry& animal : animals) chosen.push_back(&animal);
-  random.shuffle(chosen).resize(LEVEL_COUNT);
+  Animals chosen = shuffledAnimals(random, animals);
+  chosen.resize(LEVEL_COUNT);
   std::ranges::stable_sort(chosen, {}, [&](const VocabEntry* animal) { return nameLength(*animal); });
   return chosen;
 }

@@ -3,15 +3,12 @@
 
 #include <vector>
 
-#include "base/random.h"
+#include "animals/shuffled_animals.h"
 #include "base/vector.h"
-#include "config/vocab.h"
 
 namespace jolo::spell {
 
 inline constexpr int LEVEL_COUNT = 6;
-
-using Animals = std::vector<const VocabEntry*>;
 
 // One for each level, the shortest name first.
 Animals chooseAnimals(Random& random, const Topic& animals, int (*nameLength)(const VocabEntry&));

@@ -1,7 +1,7 @@
 #include "animals/voice/level_generator.h"
 
+#include "animals/shuffled_animals.h"
 #include "base/lists.h"
-#include "base/random.h"
 
 namespace jolo::animals_voice {
 namespace {
@@ -30,7 +30,7 @@ Items shuffled(Random& random, Items items) {
   return items;
 }
 
-Items takeNewItems(std::vector<const VocabEntry*>& unseen) {
+Items takeNewItems(Animals& unseen) {
   Items items;
   for (int i = 0; i < ANIMALS_PER_LEVEL; ++i) {
     const VocabEntry* animal = pop(unseen).value();
@@ -68,10 +68,7 @@ std::vector<VoiceGameTurn> dealTurns(Random& random, size_t count, const Items& 
 }  // namespace
 
 std::vector<VoiceGameLevel> buildLevels(Random& random, const Topic& animals) {
-  std::vector<const VocabEntry*> unseen;
-  for (const VocabEntry& animal : animals) unseen.push_back(&animal);
-  random.shuffle(unseen);
-
+  Animals unseen = shuffledAnimals(random, animals);
   std::vector<VoiceGameLevel> levels;
   Items earlier;
   for (const size_t turnCount : TURNS_PER_LEVEL) {

@@ -2,12 +2,10 @@
 
 #include <numeric>
 
-#include "base/random.h"
+#include "animals/shuffled_animals.h"
 
 namespace jolo::whack {
 namespace {
-
-using Animals = std::vector<const VocabEntry*>;
 
 struct LevelPlan {
   std::vector<int> layout;
@@ -44,10 +42,7 @@ Turn dealTurn(Random& random, const LevelPlan& plan, Animals inPlay, const Vocab
 }  // namespace
 
 std::vector<Level> buildLevels(Random& random, const Topic& animals) {
-  Animals order;
-  for (const VocabEntry& animal : animals) order.push_back(&animal);
-  random.shuffle(order);
-
+  const Animals order = shuffledAnimals(random, animals);
   std::vector<Level> levels;
   const VocabEntry* lastTarget = nullptr;
   for (const LevelPlan& plan : PLANS) {

@@ -1,7 +1,7 @@
 #include "games/twobytwo/tile_touch.h"
 
 #include "base/lists.h"
-#include "base/math.h"
+#include "base/nearest.h"
 #include "config/layout.h"
 #include "engine/input/input.h"
 #include "services/audio/sfx.h"
@@ -25,10 +25,6 @@ Direction directionOf(Vector pull) {
 // The part of an offset that lies along the direction's axis.
 Vector along(Direction direction, Vector offset) {
   return direction == Direction::West || direction == Direction::East ? Vector(offset.x, 0) : Vector(0, offset.y);
-}
-
-Vector heldWithin(const Rect& bounds, Vector point) {
-  return {constrain(point.x, bounds.left, bounds.right), constrain(point.y, bounds.top, bounds.bottom)};
 }
 
 }  // namespace
@@ -93,7 +89,7 @@ void TileTouch::drag(Tile& tile, Vector pull) {
   const Vector offset = along(direction, legal ? pull : tile.position() - tile.home());
 
   tile.toFront();
-  tile.setPosition(heldWithin(geometry_.dragBounds(), tile.home() + offset));
+  tile.setPosition(nearestWithin(geometry_.dragBounds(), tile.home() + offset));
   if (legal && offset.getLength() > SWAP_THRESHOLD * geometry_.cellSize) {
     release(tile, tile.cell().neighbour(direction));
   }

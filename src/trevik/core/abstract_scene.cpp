@@ -1,6 +1,6 @@
 #include "trevik/core/abstract_scene.h"
 
-#include "engine/engine.h"
+#include "components/activity.h"
 #include "services/flow/director.h"
 
 namespace jolo::trevik {
@@ -10,10 +10,7 @@ AbstractScene::~AbstractScene() {
 }
 
 void AbstractScene::setPortraitMode() {
-  constexpr float QUARTER_TURN_LEFT = -90;
-  setRotation(QUARTER_TURN_LEFT);
-  setPosition({0, app_.system.height});
-  app_.engine.display.holdPortrait(*this);
+  turnToPortrait(app_, *this);
 }
 
 void AbstractScene::build(const GameDefinition& definition) {
