@@ -11,7 +11,7 @@ constexpr int PIXEL = Bitmap::BYTES_PER_PIXEL;
 constexpr int ALPHA = 3;
 // Enough clear pixels round the ink that the smallest mipmap still has one.
 constexpr int MARGIN = 1 << (DrawList::MIPMAP_LEVELS - 1);
-constexpr int STRIP_ROWS = 32 * MARGIN;
+constexpr int STRIP_ROWS = 4 * MARGIN;
 
 // A strip of a picture, worked on where it lies.
 struct Pixels {

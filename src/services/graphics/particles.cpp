@@ -78,8 +78,7 @@ const Particles::Effect& Particles::effect(const std::string& name) {
   const std::string path = FOLDER + name + ".json";
   try {
     const auto file = nlohmann::json::parse(readFile(engine_.files.resource(path)).value_or(""));
-    entry->second = {readParams(file),
-                     engine_.textures.load(FOLDER + file.at("textureFileName").get<std::string>(), Mipmaps::Yes)};
+    entry->second = {readParams(file), engine_.textures.load(FOLDER + file.at("textureFileName").get<std::string>())};
   } catch (const nlohmann::json::exception&) {
     engine_.journal.missing(path);
   }
