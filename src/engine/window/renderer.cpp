@@ -7,9 +7,11 @@
 #endif
 
 #include <algorithm>
+#include <list>
 #include <stdexcept>
 
 #include "base/console.h"
+#include "engine/window/strip_decoder.h"
 
 namespace jolo {
 namespace {
@@ -26,6 +28,11 @@ struct SystemSetUp {};
 
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+SDL_BlendMode premultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 SDL_Rect toPixelGrid(const Rect& rect) {
@@ -47,6 +54,7 @@ Renderer::Video::Video(const char* driver) {
 Renderer::Renderer(const char* driver, const char* title, Vector size, Uint32 windowFlags) : video_(driver) {
   // Decoded pictures come and go by the megabyte. Left to tune itself, the allocator would keep that memory for good.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  mallopt(M_ARENA_MAX, 1);
   // Left to itself SDL falls back on a driver that shows nothing.
   if (!driver && !SDL_getenv("SDL_VIDEODRIVER") && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") {
     throw std::runtime_error("no display: neither X11 nor Wayland is available");
@@ -80,13 +88,36 @@ void Renderer::prepare(DrawList& list, const Display& display, Vector size) {
   if (!anyNew) return;
 
   makeRoom();
+  // All the new pictures are decoded side by side while the first is being uploaded.
+  std::list<StripDecoder> decoders;
+  const size_t firstNew = textures_.size();
   for (const auto& batch : list.batches()) {
-    if (batch.texture && !find(batch)) {
-      textures_.push_back({batch.texture, batch.level, {*renderer_, *batch.texture, batch.level}, pictureCount_});
-    }
+    if (!batch.texture || find(batch)) continue;
+    textures_.push_back({batch.texture, batch.level, pictureCount_});
+    decoders.emplace_back(*batch.texture, batch.level);
   }
+  for (size_t i = firstNew; !decoders.empty(); ++i, decoders.pop_front()) upload(textures_[i], decoders.front());
+
   // The new pictures now know where their ink is, so less of them is drawn.
   display.draw(list, size);
+}
+
+void Renderer::upload(Resident& resident, StripDecoder& decoder) {
+  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                static_cast<int>(decoder.size().x),
+                                                static_cast<int>(decoder.size().y)));
+  SDL_SetTextureBlendMode(texture.get(), premultipliedBlend());
+  while (const auto strip = decoder.next()) SDL_UpdateTexture(texture.get(), &strip->place, strip->first, strip->pitch);
+
+  const TexturePtr source = resident.source.lock();
+  const auto ink = decoder.ink();
+  if (!texture || !ink) {
+    trace("not loaded: {}", source->name);
+    return;
+  }
+  source->ink = source->ink.clipped(*ink);
+  resident.texture = std::move(texture);
+  resident.keptHeight = decoder.keptHeight();
 }
 
 Renderer::Resident* Renderer::find(const DrawList::Batch& batch) {
@@ -140,11 +171,10 @@ void Renderer::draw(const DrawList::Batch& batch) {
   uvs_.clear();
   if (batch.texture) {
     const Resident* resident = find(batch);
-    if (!resident) return;
-    const UploadedTexture& uploaded = resident->texture;
-    texture = uploaded.get();
-    if (!texture) return;
-    for (const Vertex& vertex : batch.vertices) uvs_.push_back(uploaded.map(vertex.uv));
+    if (!resident || !resident->texture) return;
+    texture = resident->texture.get();
+    for (const Vertex& vertex : batch.vertices)
+      uvs_.emplace_back(vertex.uv.x, std::min(vertex.uv.y / resident->keptHeight, 1.F));
   }
   const Vertex& first = batch.vertices.front();
   SDL_RenderGeometryRaw(renderer_.get(), texture, &first.position.x, sizeof(Vertex),

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "engine/display/display.h"
-#include "engine/window/uploaded_texture.h"
+#include "engine/display/draw_list.h"
+#include "engine/display/surface.h"
 
 namespace jolo {
+
+class StripDecoder;
 
 class Renderer {
  public:
@@ -33,12 +36,14 @@ class Renderer {
   struct Resident {
     std::weak_ptr<const Texture> source;
     int level;
-    UploadedTexture texture;
-    long lastPicture;  // in which it was drawn
+    long lastPicture;             // in which it was drawn
+    SdlPtr<SDL_Texture> texture;  // null when the picture is damaged
+    float keptHeight = 1;         // the share of the picture, from its top, that is on the card
   };
 
   Resident* find(const DrawList::Batch& batch);
   void makeRoom();
+  void upload(Resident& resident, StripDecoder& decoder);
   void draw(const DrawList::Batch& batch);
 
   Video video_;
