@@ -74,7 +74,7 @@ void measureAll() {
     row("  peak memory above the bare window", figures.at(0) - bareMemory, 60, "MB");
     row("  a frame's work before the GPU, 99th percentile", figures.at(1), 1, "ms");
     row("  draw calls, 99th percentile", figures.at(2), 30, "");
-    row("  longest stall, the swaps in and out included", figures.at(3), 100, "ms");
+    row("  longest stall, from the launch to the way out", figures.at(3), 100, "ms");
   }
 }
 

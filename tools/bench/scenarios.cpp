@@ -65,7 +65,7 @@ class Rig : public Owner {
                 {.resources = findResources(),
                  .documents = documents.path(),
                  .audioOutput = {.soundCard = true},
-                 .microphone = makeLoopMicrophone(findResources() / "audio/sfx/mp3/clap.mp3")}};
+                 .microphone = makeLoopMicrophone(findResources() / "audio/sfx/mp3/bump.mp3")}};
   App app;
   std::vector<Millis> work;
   Millis longestStall = 0;
@@ -88,7 +88,6 @@ void play(const std::string& product, const std::string& scene) {
   Rig rig(product);
   rig.run(SPLASH_GONE);
   rig.open(LESSON_SCENE, SECOND);
-  rig.longestStall = 0;
   rig.open(scene, SECOND);
   rig.work.clear();
   rig.drawCalls.clear();

@@ -16,6 +16,7 @@ namespace jolo::silhouette {
 namespace {
 
 constexpr float SHAPE_SCALE = 1.4F / 2;
+constexpr float RIM_SCALE = 2;          // they are baked at half size
 constexpr Vector RIM_CENTRE{210, 210};  // of a rim's frame, in its animal's drawing
 
 constexpr float FLIGHT_HEIGHT = 500;
@@ -46,7 +47,7 @@ Silhouette::Silhouette(Services& app, const std::string& word, Group& meadow, Ve
 
 // The animals stand so close that they would melt into one black shape without it.
 DisplayObject& Silhouette::addRim() {
-  auto& rim = add(app_.sprites.create({.name = "rim_" + word(), .sheet = rimSheet_.id()}),
+  auto& rim = add(app_.sprites.create({.name = "rim_" + word(), .sheet = rimSheet_.id(), .scale = RIM_SCALE}),
                   puppetDesign(word()).toPuppet(RIM_CENTRE));
   rim.toBack();
   return rim;

@@ -2,12 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <array>
-
 #include "base/random.h"
 #include "config/layout.h"
 #include "engine/display/shapes.h"
+#include "services/graphics/depth_sorter.h"
 #include "services/graphics/images.h"
 #include "services/services.h"
 
@@ -30,6 +28,11 @@ float fromMiddle(int index, int count) {
   return static_cast<float>(index) - static_cast<float>(count - 1) / 2;
 }
 
+// Pictures of one name that follow each other are drawn in one go.
+std::string pictureName(const DisplayObject& object) {
+  return object.describe().value_or(Description()).name;
+}
+
 }  // namespace
 
 Meadow::Meadow(Services& app, const Level& level) : app_(app) {
@@ -50,6 +53,7 @@ Meadow::Meadow(Services& app, const Level& level) : app_(app) {
       holes_.push_back({animals.add<Group>(), centre});
       addHole(backs, fronts, centre);
     }
+    for (Group* layer : {&backs, &fronts}) DepthSorter::sort(*layer, pictureName);
   }
   addPicture(*this, fmt::format("scenery/front{}", level.index), {system.width, FOREGROUND_HEIGHT},
              {system.width / 2, system.height - FOREGROUND_HEIGHT / 2}, false);
@@ -59,16 +63,15 @@ void Meadow::emptyHoles() {
   for (const Hole& hole : holes_) hole.group.clear();
 }
 
-// Like the layers of a row, tufts of one kind follow each other so that they are drawn in one go.
 void Meadow::addTufts() {
   Random& random = app_.random;
-  std::array<int, TUFTS> pictures{};
-  std::ranges::generate(pictures, [&] { return random(TUFT_PICTURES); });
-  std::ranges::sort(pictures);
-  for (const int picture : pictures) {
+  auto& tufts = add<Group>();
+  for (int i = 0; i < TUFTS; ++i) {
+    const int picture = random(TUFT_PICTURES);
     const Vector place{random(static_cast<int>(app_.system.width)), random(static_cast<int>(app_.system.height))};
-    addPicture(*this, fmt::format("grass{}", picture), TUFT_SIZE, place, random.coinToss());
+    addPicture(tufts, fmt::format("grass{}", picture), TUFT_SIZE, place, random.coinToss());
   }
+  DepthSorter::sort(tufts, pictureName);
 }
 
 void Meadow::addHole(Group& backs, Group& fronts, Vector centre) {

@@ -140,6 +140,7 @@ void Renderer::makeRoom() {
   Uint32 pixel = 0;
   SDL_RenderClear(renderer_.get());
   SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, PIXEL);
+  malloc_trim(0);
 }
 
 void Renderer::draw(const DrawList& list) {
