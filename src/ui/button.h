@@ -57,8 +57,8 @@ class Button : public Group {
   void setText(std::string text);
 
  private:
-  void onTouch(const TouchEvent& touch);
-  void fire(ButtonEvent::Phase phase, const TouchEvent& touch);
+  void onTouch(const TouchEvent& event);
+  void fire(ButtonEvent::Phase phase, const TouchEvent& event);
   void showPressed(bool pressed);
   void addTextLayer(Vector offset, Color color);
 

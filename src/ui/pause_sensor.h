@@ -17,7 +17,7 @@ class PauseSensor : public Group {
 
  private:
   DisplayObject& addSymbol(const std::string& file, float alpha);
-  void onTouch(const TouchEvent& touch);
+  void onTouch(const TouchEvent& event);
   void onEnterFrame();
   void collapse();
 

@@ -147,7 +147,7 @@ void runScript(Simulator& simulator, std::istream& commands, std::ostream& answe
     const std::string verb = words.optionalWord();
     if (verb.empty() || verb.starts_with('#')) continue;
     try {
-      answers << run(simulator, verb, words).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+      answers << run(simulator, verb, words).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
     } catch (const std::invalid_argument& error) {
       throw std::invalid_argument(fmt::format("line {}: {}: {}", number, error.what(), line));
     }

@@ -1,8 +1,6 @@
 #include "engine/net/network.h"
 
-#include <curl/curl.h>
-
-#include <vector>
+#include "engine/net/curl_library.h"
 
 namespace jolo {
 namespace {
@@ -12,11 +10,12 @@ constexpr size_t LONGEST_ANSWER = 32 << 20;
 constexpr int POLL_MS = 100;
 
 struct Transfer {
+  const CurlLibrary& curl;
   Lifeline owner;
   std::function<void(const WebResponse&)> onDone;
   WebResponse response;
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers{nullptr, curl.slist_free_all};
+  std::unique_ptr<CURL, void (*)(CURL*)> easy{curl.easy_init(), curl.easy_cleanup};
 };
 
 size_t appendAnswer(char* bytes, size_t size, size_t count, void* body) {
@@ -27,31 +26,33 @@ size_t appendAnswer(char* bytes, size_t size, size_t count, void* body) {
 }
 
 void configure(Transfer& transfer, const WebRequest& request) {
+  const CurlLibrary& curl = transfer.curl;
   for (const auto& [name, value] : request.headers) {
-    transfer.headers.reset(curl_slist_append(transfer.headers.release(), (name + ": " + value).c_str()));
+    transfer.headers.reset(curl.slist_append(transfer.headers.release(), (name + ": " + value).c_str()));
   }
   CURL* easy = transfer.easy.get();
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout));
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get());
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendAnswer);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.response.body);
+  curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl.easy_setopt(easy, CURLOPT_MAXREDIRS, MOST_REDIRECTS);
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout));
+  curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers.get());
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendAnswer);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer.response.body);
   if (request.method == "GET") return;
-  curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
-  curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
-  if (request.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+  curl.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+  if (request.method != "POST") curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
 }
 
 void complete(Transfer& transfer, CURLcode result) {
+  const CurlLibrary& curl = transfer.curl;
   long status = 0;
-  curl_easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl.easy_getinfo(transfer.easy.get(), CURLINFO_RESPONSE_CODE, &status);
   transfer.response.status = static_cast<int>(status);
-  if (result != CURLE_OK) transfer.response = {.isError = true, .body = curl_easy_strerror(result)};
+  if (result != CURLE_OK) transfer.response = {.isError = true, .body = curl.easy_strerror(result)};
   if (transfer.owner.alive() && transfer.onDone) transfer.onDone(transfer.response);
 }
 
@@ -60,40 +61,43 @@ void complete(Transfer& transfer, CURLcode result) {
 class Network::Session {
  public:
   Session() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+    curl_.global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_.multi_init();
   }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   ~Session() {
-    for (const auto& [easy, transfer] : transfers_) curl_multi_remove_handle(multi_, easy);
+    for (const auto& [easy, transfer] : transfers_) curl_.multi_remove_handle(multi_, easy);
     transfers_.clear();
-    curl_multi_cleanup(multi_);
-    curl_global_cleanup();
+    curl_.multi_cleanup(multi_);
+    curl_.global_cleanup();
   }
 
-  void add(std::unique_ptr<Transfer> transfer) {
+  void add(const Owner& owner, const WebRequest& request, std::function<void(const WebResponse&)> onDone) {
+    auto transfer = std::make_unique<Transfer>(curl_, owner.lifeline(), std::move(onDone));
+    configure(*transfer, request);
     CURL* easy = transfer->easy.get();
-    curl_multi_add_handle(multi_, easy);
+    curl_.multi_add_handle(multi_, easy);
     transfers_[easy] = std::move(transfer);
   }
 
   void update(bool wait) {
     if (transfers_.empty()) return;
     int running = 0;
-    while (curl_multi_perform(multi_, &running) == CURLM_OK && running > 0 && wait) {
-      curl_multi_poll(multi_, nullptr, 0, POLL_MS, nullptr);
+    while (curl_.multi_perform(multi_, &running) == CURLM_OK && running > 0 && wait) {
+      curl_.multi_poll(multi_, nullptr, 0, POLL_MS, nullptr);
     }
     int waiting = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi_, &waiting)) {
+    while (const CURLMsg* message = curl_.multi_info_read(multi_, &waiting)) {
       const CURLcode result = message->data.result;
       const auto done = transfers_.extract(message->easy_handle);
-      curl_multi_remove_handle(multi_, done.key());
+      curl_.multi_remove_handle(multi_, done.key());
       complete(*done.mapped(), result);
     }
   }
 
  private:
+  const CurlLibrary curl_;
   CURLM* multi_;
   std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
 };
@@ -104,9 +108,7 @@ Network::~Network() = default;
 
 void Network::request(const Owner& owner, const WebRequest& request, std::function<void(const WebResponse&)> onDone) {
   if (!session_) session_ = std::make_unique<Session>();
-  auto transfer = std::make_unique<Transfer>(owner.lifeline(), std::move(onDone));
-  configure(*transfer, request);
-  session_->add(std::move(transfer));
+  session_->add(owner, request, std::move(onDone));
 }
 
 void Network::update() {

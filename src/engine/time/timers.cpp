@@ -47,7 +47,9 @@ void Timers::fireNext() {
   const auto [due, entry] = *running_.begin();
   now_ = due;
   entry->leaveQueue();
-  if (entry->repeats == FOREVER || --entry->repeats > 0) schedule(entry, std::max(entry->period, SHORTEST_PERIOD));
+  const bool last = entry->repeats == 1;
+  if (entry->repeats > 1) --entry->repeats;
+  if (!last) schedule(entry, std::max(entry->period, SHORTEST_PERIOD));
   entry->action();
 }
 

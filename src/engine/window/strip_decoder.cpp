@@ -12,7 +12,7 @@ constexpr int ALPHA = 3;
 // Enough clear pixels round the ink that the smallest mipmap still has one.
 constexpr int MARGIN = 1 << (DrawList::MIPMAP_LEVELS - 1);
 constexpr int STRIP_ROWS = 8 * MARGIN;
-constexpr int STRIPS_AHEAD = 4;
+constexpr int STRIPS_AHEAD = 12;
 
 // Filtering straight alpha would mix the colour of clear pixels into every edge, as a dark fringe.
 // Grows `ink` round the pixels that are not clear.
