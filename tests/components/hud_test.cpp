@@ -53,6 +53,8 @@ TEST_F(HudTest, AStopwatchCountsOnlyWhileItRunsAndShowsAPenaltyInRed) {
   clock.pause();
   clock.stop();
   child.wait(5000);
+  clock.pause();  // a second pause must not count the first one as play
+  child.wait(1000);
   clock.resume();
   child.wait(2000);
   clock.stop();
