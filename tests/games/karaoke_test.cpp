@@ -10,6 +10,7 @@
 #include "games/karaoke/karaoke_scene.h"
 #include "games/karaoke/lyric_data.h"
 #include "games/karaoke/oldsongs/old_songs.h"
+#include "games/karaoke/word.h"
 #include "services/flow/director.h"
 #include "services/flow/manager.h"
 #include "support/child.h"
@@ -22,8 +23,9 @@ namespace fs = std::filesystem;
 // Plays the animals song's music and pictures with other settings, and counts the points.
 class Stagehand : public Child {
  public:
-  explicit Stagehand(const std::function<void(KaraokeParams&)>& change = {}, const DeviceInfo& device = {})
-      : Child(Platform{.device = device}) {
+  explicit Stagehand(const std::function<void(KaraokeParams&)>& change = {}, const DeviceInfo& device = {},
+                     const AppOptions& options = {})
+      : Child(Platform{.device = device}, options) {
     app().controller.addEventListener<IncrementScore>(*this, [this](const auto& event) { points += event.number; });
     app().director.addScene("song", [this, change](const SceneParams&) {
       KaraokeParams params{.songName = "song_animals", .sheetName = "art.songs.animals.animals"};
@@ -70,6 +72,22 @@ TEST(Karaoke, TwoLinesStandRoundTheMiddleAndPartForASwollenWord) {
   EXPECT_GT(box("Here's").width(), 1.3F * rest.width());
   EXPECT_NEAR(box("cat,").left - cat.left, box("Here's").right - rest.right, 2);
   EXPECT_EQ(box("dog,"), dog);
+}
+
+// Ten seconds in, the first sentence is over before it is built. Its words still swell, unseen, and then it goes.
+TEST(Karaoke, ASentenceThatIsOverWhenItIsBuiltIsStillSungForOneFrame) {
+  std::vector<std::string> swollen;
+  Stagehand child(
+      [&](KaraokeParams& params) {
+        params.onWord = [&](const Word& word, Annotator&) { swollen.push_back(word.getWord()); };
+      },
+      {}, {.switches = {.DEBUG_SONG_START = 10}});
+  child.wait(3 * Child::FRAME);
+  ASSERT_GE(swollen.size(), 6U);
+  EXPECT_THAT(std::vector(swollen.begin(), swollen.begin() + 6),
+              testing::ElementsAre("Here's", "a", "cat,", "here's", "a", "dog,"));
+  EXPECT_FALSE(child.sees("cat,"));
+  EXPECT_TRUE(child.sees("jumping"));
 }
 
 TEST(Karaoke, ABackdropFadeStopsOnItsTargetOrJustShort) {

@@ -27,9 +27,10 @@ void Song::reset() {
   markers_ = parseMarkers(params_.markers, app_.switches.DEBUG_SONG_START.value_or(0) * SECOND);
 }
 
+// A sentence built after its end is still sung for one frame, so that its words swell and shrink, and goes in the next.
 void Song::onTick(Millis time) {
-  buildNextSentence(time);
   sentences_.remove_if([time](const Sentence& sentence) { return sentence.isOver(time); });
+  buildNextSentence(time);
   for (Sentence& sentence : sentences_) sentence.onTick(time);
   passMarkers(time);
 }
