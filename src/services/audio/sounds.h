@@ -37,6 +37,11 @@ class Sounds {
   void mute() { player_.mute(); }    // for the rest of the run
   void unload() { player_.unload(); }
 
+  // Where the clips are looked for: the folder given, then the device's format.
+  void setRootFolder(std::string folder) { script_.setRootFolder(std::move(folder)); }
+  std::string rootFolder() const { return script_.rootFolder(); }
+  std::string extension() const { return script_.extension(); }
+
   Channel playAnimalVocab(std::string word, const VoiceOptions& options);
   Channel playLetter(std::string letter, VoiceOptions options = {});
   Channel playCharacter(std::string syllable, const VoiceOptions& options = {});

@@ -201,6 +201,16 @@ TEST_F(SoundsTest, RecordingsThatShareAKeyStayApart) {
   EXPECT_EQ(heard(), "081_03a_m_n_orange@6 m_n_orange@7 ");
 }
 
+TEST_F(SoundsTest, ClipsComeFromTheRootFolderInTheDevicesFormat) {
+  EXPECT_EQ(sounds.rootFolder(), "audio/english/voice/mp3/");
+  EXPECT_EQ(sounds.extension(), ".mp3");
+  record("audio/studio/mp3/alphabet/a.mp3");
+  sounds.setRootFolder("audio/studio/");
+  EXPECT_EQ(sounds.rootFolder(), "audio/studio/mp3/");
+  EXPECT_EQ(sounds.playLetter("a"), 6);
+  EXPECT_EQ(heard(), "a@6 ");
+}
+
 TEST_F(SoundsTest, AMissingClipShowsItsKeyAndIsTriedAgain) {
   const auto sayBear = [&] { return sounds.playAnimalVocab("bear", {.important = true}); };
   EXPECT_EQ(sayBear(), 6);

@@ -30,7 +30,11 @@ std::string fillBlanks(std::string_view pattern, const Take& take) {
 }  // namespace
 
 Script::Script(Language language, std::string format, const Vocabulary& vocabulary, Random& random)
-    : rules_(rulesFor(language)), format_(std::move(format)), vocabulary_(vocabulary), random_(random) {}
+    : rules_(rulesFor(language)),
+      format_(std::move(format)),
+      folder_(rules_.folder),
+      vocabulary_(vocabulary),
+      random_(random) {}
 
 std::optional<Cue> Script::cueFor(Request request) {
   const auto found = rules_.lines.find(request.line);
@@ -57,7 +61,7 @@ std::optional<Cue> Script::cueFor(Request request) {
 Cue Script::name(const Take& take) const {
   const std::string path = fillBlanks(take.path, take);
   const std::string key = take.key == PATH ? path : fillBlanks(take.key, take);
-  const std::string file = fmt::format("{0}{1}/{2}.{1}", rules_.folder, format_, path);
+  const std::string file = rootFolder() + path + extension();
   return {.file = file,
           .subtitle = rules_.subtitleShowsFile ? file : key,
           .subtitleTime = rules_.subtitleTime,

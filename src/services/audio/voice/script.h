@@ -30,11 +30,17 @@ class Script {
 
   Narrator& narrator() { return narrator_; }
 
+  // The folder above the format's, such as "audio/english/voice/".
+  void setRootFolder(std::string folder) { folder_ = std::move(folder); }
+  std::string rootFolder() const { return folder_ + format_ + "/"; }
+  std::string extension() const { return "." + format_; }
+
  private:
   Cue name(const Take& take) const;
 
   const Rules rules_;
   const std::string format_;
+  std::string folder_;
   const Vocabulary& vocabulary_;
   Random& random_;
   Narrator narrator_;
