@@ -98,9 +98,20 @@ TEST(Drawing, ADamagedPictureIsNotLoaded) {
   std::filesystem::copy_file(JOLO_RESOURCES "/icon.png", resources.path() / "whole.png");
   std::filesystem::copy_file(JOLO_RESOURCES "/icon.png", resources.path() / "cut.png");
   std::filesystem::resize_file(resources.path() / "cut.png", 500);
+  for (const char* name : {"sharp", "blurred"}) {
+    std::filesystem::copy_file(JOLO_RESOURCES "/icon.png", resources.path() / (name + std::string(".png")));
+    std::filesystem::copy_file(JOLO_RESOURCES "/icon@2x.png", resources.path() / (name + std::string("@2x.png")));
+  }
+  std::filesystem::resize_file(resources.path() / "blurred@2x.png", 500);
   TestEngine engine({.resources = resources.path()});
   EXPECT_TRUE(engine.textures.load("whole.png"));
   EXPECT_FALSE(engine.textures.load("cut.png") || engine.textures.load("none.png"));
+  // A damaged twin gives way to the plain picture.
+  const Vector plain = engine.textures.load("whole.png")->pixelSize;
+  EXPECT_EQ(engine.textures.load("sharp.png")->pixelSize, plain * 2);
+  const TexturePtr blurred = engine.textures.load("blurred.png");
+  ASSERT_TRUE(blurred);
+  EXPECT_EQ(blurred->pixelSize, plain);
   EXPECT_THAT(engine.names(JournalEntry::Type::Missing), testing::ElementsAre("cut.png", "none.png"));
 }
 

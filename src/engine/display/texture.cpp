@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "base/console.h"
 #include "engine/display/surface.h"
 
 namespace jolo {
@@ -57,12 +58,19 @@ TexturePtr Textures::load(const std::string& resource, Mipmaps mipmaps) {
 
   const size_t extension = std::min(resource.rfind('.'), resource.size());
   const std::string twin = std::string(resource).insert(extension, imageSuffix_);
-  const auto file = files_.resource(files_.hasResource(twin) ? twin : resource);
-  const auto size = measure(file);
-  if (!size) {
-    journal_.missing(resource);
-    return nullptr;
+  if (twin != resource && files_.hasResource(twin)) {
+    if (auto texture = measured(resource, twin, mipmaps)) return texture;
+    trace("{} cannot be read: {} is drawn in its place", twin, resource);  // a blurred picture beats a hole
   }
+  if (auto texture = measured(resource, resource, mipmaps)) return texture;
+  journal_.missing(resource);
+  return nullptr;
+}
+
+TexturePtr Textures::measured(const std::string& resource, const std::string& fileName, Mipmaps mipmaps) {
+  const auto file = files_.resource(fileName);
+  const auto size = measure(file);
+  if (!size) return nullptr;
   auto texture = std::make_shared<const Texture>(Texture{resource, *size, mipmaps, file});
   loaded_[resource] = texture;
   return texture;

@@ -48,11 +48,15 @@ class Textures {
  public:
   Textures(Files& files, Journal& journal, std::string imageSuffix);
 
-  // The picture, or its sharper twin where the screen asks for one. Null when it is missing or damaged.
+  // The picture, or its sharper twin where the screen asks for one and it can be read. Null when it is missing or
+  // damaged.
   TexturePtr load(const std::string& resource, Mipmaps mipmaps = Mipmaps::No);
   size_t bytesInUse() const;
 
  private:
+  // The picture in `fileName`, registered as `resource`. Null when the file is missing or damaged.
+  TexturePtr measured(const std::string& resource, const std::string& fileName, Mipmaps mipmaps);
+
   Files& files_;
   Journal& journal_;
   std::string imageSuffix_;
