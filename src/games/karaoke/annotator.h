@@ -14,7 +14,7 @@ class Annotator : public Group {
  public:
   Annotator(Services& app, const KaraokeParams& params);
 
-  // Both give the picture, which may be removed at any time. A ready `sprite` takes the place of the spec's frame.
+  // Both give the picture, which may be removed at any time. A ready `sprite` stands in for the frame `spec` names.
   DisplayObject& animate(const AnimateSpec& spec, std::unique_ptr<DisplayObject> sprite = {});
   DisplayObject& spawn(const SpawnSpec& spec, std::unique_ptr<DisplayObject> sprite = {});
 
