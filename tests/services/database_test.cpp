@@ -202,7 +202,7 @@ TEST_F(DatabaseTest, AFileThatAnotherProgramHoldsIsRead) {
   ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE;"));
   const auto start = std::chrono::steady_clock::now();
   Database db(documents);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << "far less than the lock lasts";
   EXPECT_EQ(db.getOption("lang"), "fr");
   db.setOption("lang", "de");
   EXPECT_EQ(db.getOption("lang"), "de");

@@ -115,6 +115,7 @@ bool setAside(const fs::path& file) {
   fs::path aside = file.string() + ".corrupt";
   for (int n = 2; fs::exists(aside, failure); ++n) aside = file.string() + ".corrupt" + std::to_string(n);
   fs::rename(file, aside, failure);
+  ownerOnly(aside);
   if (!failure) trace("the database was damaged and has been set aside as {}", aside.filename().string());
   return !failure;
 }
