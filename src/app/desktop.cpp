@@ -18,11 +18,15 @@ fs::path findResources() {
   return fs::is_directory(installed, ignored) ? installed : JOLO_SOURCE_RESOURCES;
 }
 
+// As the XDG rules have it, a relative path in either variable is ignored.
 fs::path defaultDocuments(const std::string& product) {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  const char* home = std::getenv("HOME");
-  const fs::path base = data && *data ? fs::path(data) : fs::path(home ? home : ".") / ".local/share";
-  return base / "jolo" / product;
+  const auto absolute = [](const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && fs::path(value).is_absolute() ? fs::path(value) : fs::path();
+  };
+  fs::path base = absolute("XDG_DATA_HOME");
+  if (base.empty() && !absolute("HOME").empty()) base = absolute("HOME") / ".local/share";
+  return base.empty() ? base : base / "jolo" / product;
 }
 
 std::uint32_t seedFromTime() {

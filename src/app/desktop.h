@@ -10,7 +10,7 @@ namespace jolo {
 
 // The installed resources beside the program, or else those of the source tree.
 std::filesystem::path findResources();
-// "$XDG_DATA_HOME/jolo/<product code>".
+// "$XDG_DATA_HOME/jolo/<product code>", or under "$HOME/.local/share". Empty without a home: then nothing is kept.
 std::filesystem::path defaultDocuments(const std::string& product);
 std::uint32_t seedFromTime();
 

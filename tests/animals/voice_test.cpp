@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <map>
 
 #include "animals/voice/formations.h"
 #include "config/vocab.h"
+#include "engine/device/temp_dir.h"
 #include "services/store/database.h"
 #include "support/child.h"
 #include "support/tones.h"
@@ -317,6 +319,19 @@ TEST(VoiceGame, WithoutAMicrophoneTheRowShowsAnAlertAndTheLessonStaysUsable) {
   ASSERT_TRUE(child.pressAlert(1));
   child.openActivity("whack");
   EXPECT_EQ(child.scene(), "_animals.whack.whack_scene");
+}
+
+TEST(VoiceGame, TheStudioRemovesTakesThatAKillCutOff) {
+  const TempDir documents;
+  const auto place = [&](const char* name) { return documents.path() / name; };
+  std::ofstream(place("animals_voice_bear1.part")) << "RIFF";
+  std::ofstream(place("animals_voice_bear2")) << "RIFF";
+  Hum hum;
+  Child child(Platform{.documents = documents.path(), .microphone = std::make_unique<ToneMicrophone>(hum)});
+  EXPECT_TRUE(std::filesystem::exists(place("animals_voice_bear1.part")));
+  child.openActivity("voice");
+  EXPECT_FALSE(std::filesystem::exists(place("animals_voice_bear1.part")));
+  EXPECT_TRUE(std::filesystem::exists(place("animals_voice_bear2")));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "app/desktop.h"
 #include "config/editions.h"
 #include "config/layout.h"
 #include "config/product.h"
@@ -39,6 +42,37 @@ TEST(Startup, ServicesFindTheOptionsThatAnEarlierRunStored) {
   second.wait(5000);
   EXPECT_FALSE(second.sees("Identify each animal"));
   EXPECT_EQ(second.heard("music"), 0);
+}
+
+// The XDG rules ignore a relative path; without any home there is nowhere to keep the child's files.
+TEST(Startup, KeepsTheFilesInTheHomeThatTheXdgRulesGive) {
+  struct Case {
+    const char* dataHome;
+    const char* home;
+    const char* documents;
+  };
+  const Case cases[] = {
+      {"/data", "/home/a", "/data/jolo/JEanimals"},
+      {"data", "/home/a", "/home/a/.local/share/jolo/JEanimals"},
+      {"", "/home/a", "/home/a/.local/share/jolo/JEanimals"},
+      {nullptr, "/home/a", "/home/a/.local/share/jolo/JEanimals"},
+      {"data", "home", ""},
+      {nullptr, nullptr, ""},
+  };
+  const auto set = [](const char* name, const char* value) {
+    if (value) setenv(name, value, 1);
+    if (!value) unsetenv(name);
+  };
+  const char* usual[] = {std::getenv("XDG_DATA_HOME"), std::getenv("HOME")};
+  const std::optional<std::string> usualDataHome = usual[0] ? std::optional(usual[0]) : std::nullopt;
+  const std::optional<std::string> usualHome = usual[1] ? std::optional(usual[1]) : std::nullopt;
+  for (const auto& [dataHome, home, documents] : cases) {
+    set("XDG_DATA_HOME", dataHome);
+    set("HOME", home);
+    EXPECT_EQ(defaultDocuments("JEanimals"), documents) << (dataHome ? dataHome : "unset") << " " << (home ? home : "");
+  }
+  set("XDG_DATA_HOME", usualDataHome ? usualDataHome->c_str() : nullptr);
+  set("HOME", usualHome ? usualHome->c_str() : nullptr);
 }
 
 TEST(Startup, TheMusicComesBackAfterASuspensionUnlessTheGameIsPaused) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/display/draw_list.h"
 #include "engine/display/emitter.h"
 #include "engine/display/shapes.h"
@@ -98,6 +100,10 @@ TEST(Drawing, ADamagedPictureIsNotLoaded) {
   std::filesystem::copy_file(JOLO_RESOURCES "/icon.png", resources.path() / "whole.png");
   std::filesystem::copy_file(JOLO_RESOURCES "/icon.png", resources.path() / "cut.png");
   std::filesystem::resize_file(resources.path() / "cut.png", 500);
+  std::filesystem::copy_file(JOLO_RESOURCES "/icon.png", resources.path() / "middle.png");
+  const auto middle = std::filesystem::file_size(resources.path() / "middle.png") / 2;
+  std::fstream(resources.path() / "middle.png", std::ios::in | std::ios::out | std::ios::binary).seekp(middle)
+      << std::string(16, '\0');
   for (const char* name : {"sharp", "blurred"}) {
     std::filesystem::copy_file(JOLO_RESOURCES "/icon.png", resources.path() / (name + std::string(".png")));
     std::filesystem::copy_file(JOLO_RESOURCES "/icon@2x.png", resources.path() / (name + std::string("@2x.png")));
@@ -105,14 +111,15 @@ TEST(Drawing, ADamagedPictureIsNotLoaded) {
   std::filesystem::resize_file(resources.path() / "blurred@2x.png", 500);
   TestEngine engine({.resources = resources.path()});
   EXPECT_TRUE(engine.textures.load("whole.png"));
-  EXPECT_FALSE(engine.textures.load("cut.png") || engine.textures.load("none.png"));
+  EXPECT_FALSE(engine.textures.load("cut.png") || engine.textures.load("middle.png") ||
+               engine.textures.load("none.png"));
   // A damaged twin gives way to the plain picture.
   const Vector plain = engine.textures.load("whole.png")->pixelSize;
   EXPECT_EQ(engine.textures.load("sharp.png")->pixelSize, plain * 2);
   const TexturePtr blurred = engine.textures.load("blurred.png");
   ASSERT_TRUE(blurred);
   EXPECT_EQ(blurred->pixelSize, plain);
-  EXPECT_THAT(engine.names(JournalEntry::Type::Missing), testing::ElementsAre("cut.png", "none.png"));
+  EXPECT_THAT(engine.names(JournalEntry::Type::Missing), testing::ElementsAre("cut.png", "middle.png", "none.png"));
 }
 
 TEST(Emitter, HoldsAThousandParticlesAtMostAndRemovesItself) {

@@ -45,9 +45,11 @@ class Stagehand : public Child {
 TEST(Karaoke, AnUnscoredSongWithoutLyricsEndsOnTheLessonScreen) {
   int frames = 0;
   Stagehand child([&](KaraokeParams& params) {
+    child.expectsMissing = true;  // its lyrics
     params.songName = "doobiedoo";
     params.onEnterFrame = [&] { ++frames; };
   });
+  EXPECT_EQ(child.count(JournalEntry::Type::Missing, "_games/karaoke/regions/doobiedoo_regions.txt"), 1);
   frames = 0;
   child.wait(SECOND);
   child.pauseThen("resume");

@@ -3,7 +3,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "base/text.h"
+#include "engine/device/temp_dir.h"
 #include "games/karaoke/lyric_data.h"
 #include "support/test_engine.h"
 
@@ -75,6 +78,17 @@ TEST(RegionParser, OffsetsEveryTimeButAnInTimeOfZero) {
   };
   EXPECT_EQ(firstAppears(1150, false) - firstAppears(0, true), 1400);
   EXPECT_TRUE(loadRegions(engine.files, "no_such_song", 0, false).empty());
+}
+
+TEST(RegionParser, AnEmptyOrMissingFileIsReported) {
+  const TempDir resources;
+  std::filesystem::create_directories(resources.path() / "_games/karaoke/regions");
+  std::ofstream(resources.path() / "_games/karaoke/regions/empty_regions.txt").flush();
+  TestEngine engine({.resources = resources.path()});
+  for (const char* song : {"empty", "deleted"}) EXPECT_TRUE(loadRegions(engine.files, song, 0, false).empty());
+  EXPECT_THAT(
+      engine.names(JournalEntry::Type::Missing),
+      testing::ElementsAre("_games/karaoke/regions/empty_regions.txt", "_games/karaoke/regions/deleted_regions.txt"));
 }
 
 TEST(RegionParser, SurvivesAnyMangling) {

@@ -1,9 +1,18 @@
 #include "services/store/database.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <fstream>
+#include <functional>
+#include <thread>
 
+#include "base/text.h"
 #include "engine/device/files.h"
 #include "engine/device/temp_dir.h"
 
@@ -18,6 +27,24 @@ struct DatabaseTest : testing::Test {
   const fs::path documents = folder.path();
   const fs::path file = documents / "data.db";
 };
+
+// Where a table's first page lies in the file.
+std::streamoff rootPage(const fs::path& file, const char* table) {
+  constexpr int PAGE_SIZE = 4096;
+  const auto rows = store::Connection(file).run("SELECT rootpage FROM sqlite_schema WHERE name = ?;", {table});
+  return (std::stoi(rows.value().at(0).at(0)) - 1) * PAGE_SIZE;
+}
+
+void spoilPage(const fs::path& file, const char* table) {
+  const std::streamoff page = rootPage(file, table);
+  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(page) << std::string(100, '\xA5');
+}
+
+// Statements ending in "; ", one at a time.
+void runSql(const fs::path& file, const char* sql) {
+  store::Connection connection(file);
+  for (const std::string& statement : split(sql, "; ")) ASSERT_TRUE(connection.run(statement)) << statement;
+}
 
 TEST_F(DatabaseTest, ScoresAndRanksSurviveARestart) {
   for (const double score : {15.0, 12.0, 100.0, 2.5}) Database(documents).submit("it's", "aaa", score);
@@ -56,44 +83,179 @@ TEST_F(DatabaseTest, OptionsAreTextsAndNonsenseIsAbsent) {
   EXPECT_FALSE(db.newsflashHasBeenViewed("today"));
 }
 
-TEST_F(DatabaseTest, AnOptionThatCannotBeStoredKeepsItsOldValue) {
-  Database db(documents);
-  db.setOption("lang", "de");
-  ASSERT_TRUE(
-      store::Connection(file).run("CREATE TRIGGER full BEFORE INSERT ON options WHEN new.value = 'fr' "
-                                  "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
-  db.setOption("lang", "fr");
-  EXPECT_EQ(db.getOption("lang"), "de");
-  db.setOption("lang", "it");
-  EXPECT_EQ(Database(documents).getOption("lang"), "it");
-}
-
-TEST_F(DatabaseTest, EveryDamagedFileIsSetAside) {
-  std::ofstream(file) << "this was never a database";
-  Database(documents).setOption("lang", "de");
-  EXPECT_EQ(Database(documents).getOption("lang"), "de");
-
-  constexpr int SECOND_PAGE = 4096;
-  std::fstream(file).seekp(SECOND_PAGE) << std::string(64, '\xFF');
-  EXPECT_EQ(Database(documents).getOption("lang"), std::nullopt);
-  EXPECT_EQ(readFile(documents / "data.db.corrupt"), "this was never a database");
-  EXPECT_TRUE(fs::exists(documents / "data.db.corrupt2"));
-}
-
-TEST_F(DatabaseTest, RunsInMemoryWhenTheFileCannotBeWritten) {
-  // Permissions would not stop a test that runs as root. A format newer than SQLite's makes a file read-only for
-  // anyone.
-  constexpr int WRITE_VERSION = 18;
-  Database(documents).setOption("lang", "de");
-  std::fstream(file).seekp(WRITE_VERSION) << '\x09';
-  const auto before = readFile(file);
-
-  for (const fs::path& place : {documents, documents / "no such folder"}) {
-    Database db(place);
-    db.setOption("lang", "ja");
-    EXPECT_EQ(db.getOption("lang"), "ja") << place;
+// Makes every write of this process fail, as a full disk does, for as long as it lives.
+class FullDisk {
+ public:
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &usual_);
+    const rlimit none{.rlim_cur = 0, .rlim_max = usual_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
   }
-  EXPECT_EQ(readFile(file), before);
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+ private:
+  rlimit usual_{};
+};
+
+TEST_F(DatabaseTest, AChangeThatCannotBeStoredIsKeptForTheRun) {
+  Database db(documents);
+  db.setOption(option::MUSIC_MUTED, "true");
+  db.submit("game", "aaa", 9000);
+  const auto stored = readFile(file);
+  {
+    const FullDisk full;
+    db.submit("game", "aaa", 11780);
+    db.setOption(option::MUSIC_MUTED, "false");
+  }
+  EXPECT_THAT(db.top("game", 5, false), ElementsAre(Hiscore{"aaa", 9000}, Hiscore{"aaa", 11780}));
+  EXPECT_EQ(db.rank("game", 11780, ScoreType::Time), 2);
+  EXPECT_EQ(db.getOption(option::MUSIC_MUTED), "false");
+  db.setOption("lang", "fr");
+  EXPECT_EQ(db.getOption("lang"), "fr");
+  EXPECT_TRUE(readFile(file) == stored) << "the file is left as it was";
+
+  // A refusal that comes from inside the file is kept for the run the same way.
+  Database other(documents);
+  ASSERT_TRUE(store::Connection(file).run(
+      "CREATE TRIGGER refuse BEFORE INSERT ON options BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+  other.setOption("lang", "it");
+  EXPECT_EQ(other.getOption("lang"), "it");
+}
+
+TEST_F(DatabaseTest, ScoresThatAreNotFiniteNumbersAreLeftOut) {
+  Database(documents).submit("game", "aaa", 12);
+  ASSERT_TRUE(store::Connection(file).run(
+      "INSERT INTO hiscores (game, name, score) VALUES ('game', 'aaa', 'quick'), ('game', 'aaa', NULL), "
+      "('game', 'aaa', 1e999), ('game', 'aaa', -1e999), ('game', 'aaa', X'00');"));
+  Database db(documents);
+  for (const bool descending : {true, false})
+    EXPECT_THAT(db.top("game", 5, descending), ElementsAre(Hiscore{"aaa", 12}));
+  for (const ScoreType type : {ScoreType::Time, ScoreType::Score, ScoreType::Percent}) {
+    EXPECT_EQ(db.rank("game", 12, type), 1);
+  }
+}
+
+// Six scores and a French interface, and then something happens to the file.
+struct OddFile {
+  const char* what;
+  std::function<void(const fs::path& file)> spoil;
+  bool keepsScores = true;
+  bool keepsOptions = true;
+};
+
+TEST_F(DatabaseTest, WhatCanBeReadOfAnOddFileIsKept) {
+  constexpr int WRITE_VERSION = 18;  // a format newer than SQLite's makes a file read-only, even for root
+  const OddFile cases[] = {
+      {"a damaged options table", [](const fs::path& file) { spoilPage(file, "options"); }, true, false},
+      {"a damaged scores table", [](const fs::path& file) { spoilPage(file, "hiscores"); }, false, true},
+      {"a read-only file", [](const fs::path& file) { std::fstream(file).seekp(WRITE_VERSION) << '\x09'; }},
+      {"news without a date",
+       [](const fs::path& file) { runSql(file, "DROP TABLE news; CREATE TABLE news (id INTEGER PRIMARY KEY);"); }},
+      {"scores without a score", [](const fs::path& file) { runSql(file, "ALTER TABLE hiscores DROP COLUMN score;"); },
+       false, true},
+      {"options without a value", [](const fs::path& file) { runSql(file, "ALTER TABLE options DROP COLUMN value;"); },
+       true, false},
+      {"a view for the scores",
+       [](const fs::path& file) {
+         runSql(file, "ALTER TABLE hiscores RENAME TO old; CREATE VIEW hiscores AS SELECT * FROM old;");
+       }},
+      {"a trigger that refuses",
+       [](const fs::path& file) {
+         runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON hiscores BEGIN SELECT RAISE(ABORT, 'no');END;");
+       }},
+      {"a full disk", [](const fs::path&) {}},
+  };
+  for (const OddFile& odd : cases) {
+    const TempDir place;
+    const fs::path oddFile = place.path() / "data.db";
+    {
+      Database db(place.path());
+      for (int score = 1; score <= 6; ++score) db.submit("game", "aaa", score);
+      db.setOption("lang", "fr");
+    }
+    odd.spoil(oddFile);
+    const auto shows = [&](Database& db) {
+      EXPECT_EQ(db.rank("game", 6, ScoreType::Time), odd.keepsScores ? 6 : 0) << odd.what;
+      EXPECT_EQ(db.getOption("lang"), odd.keepsOptions ? std::optional("fr") : std::nullopt) << odd.what;
+    };
+    {
+      std::optional<FullDisk> full;
+      if (std::string_view(odd.what) == "a full disk") full.emplace();
+      Database db(place.path());
+      shows(db);
+      db.setOption("musicVolume", "0.3");
+      EXPECT_EQ(db.getOption("musicVolume"), "0.3") << odd.what;
+      db.submit("game", "aaa", 100);
+      EXPECT_EQ(db.rank("game", 100, ScoreType::Score), 1) << odd.what;
+    }
+    Database again(place.path());
+    shows(again);
+  }
+}
+
+TEST_F(DatabaseTest, AFileThatAnotherProgramHoldsIsRead) {
+  Database(documents).setOption("lang", "fr");
+  store::Connection holder(file);
+  ASSERT_TRUE(holder.run("BEGIN EXCLUSIVE;"));
+  const auto start = std::chrono::steady_clock::now();
+  Database db(documents);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << "far less than the lock lasts";
+  EXPECT_EQ(db.getOption("lang"), "fr");
+  db.setOption("lang", "de");
+  EXPECT_EQ(db.getOption("lang"), "de");
+}
+
+TEST_F(DatabaseTest, TheFileIsForItsOwnerOnly) {
+  const mode_t usual = umask(022);
+  fs::permissions(documents, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+  Database(documents).setOption("lang", "fr");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::permissions(file, fs::perms::others_read, fs::perm_options::add);
+  Database(documents).setOption("lang", "fr");
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  umask(usual);
+}
+
+TEST_F(DatabaseTest, WithoutADocumentsDirectoryEverythingStaysInMemory) {
+  Database db{fs::path()};
+  db.setOption("lang", "fr");
+  EXPECT_EQ(db.getOption("lang"), "fr");
+  EXPECT_FALSE(fs::exists("data.db"));
+
+  Database nowhere(documents / "no such folder");
+  nowhere.setOption("lang", "fr");
+  EXPECT_EQ(nowhere.getOption("lang"), "fr");
+}
+
+// A child process stores scores and says which are shown, and is killed wherever it is.
+TEST_F(DatabaseTest, EveryShownScoreOutlivesAKill) {
+  std::vector<double> shown;
+  for (int round = 0; round < 20; ++round) {
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+      Database db(documents);
+      for (double score = round * 1000;; ++score) {
+        db.submit("game", "aaa", score);
+        if (write(pipe[1], &score, sizeof score) < 0) _exit(1);
+      }
+    }
+    close(pipe[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20 + round * 7));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    for (double score = 0; read(pipe[0], &score, sizeof score) == sizeof score;) shown.push_back(score);
+    close(pipe[0]);
+  }
+  ASSERT_FALSE(shown.empty());
+  std::vector<double> kept;
+  for (const Hiscore& row : Database(documents).top("game", 1'000'000, false)) kept.push_back(row.score);
+  for (const double score : shown) EXPECT_TRUE(std::ranges::binary_search(kept, score)) << score;
 }
 
 }  // namespace

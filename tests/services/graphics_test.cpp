@@ -1,12 +1,20 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/device/temp_dir.h"
+#include "services/audio/channels.h"
+#include "services/audio/sfx.h"
 #include "services/graphics/assets.h"
 #include "services/graphics/bmf.h"
 #include "services/graphics/fonts.h"
 #include "services/graphics/particles.h"
+#include "services/graphics/sheet_info.h"
 #include "services/graphics/sprite_factory.h"
 #include "services/lang/translation.h"
 #include "services/store/database.h"
+#include "services/test_shell.h"
 #include "support/child.h"
 
 namespace jolo {
@@ -87,6 +95,38 @@ TEST_F(GraphicsTest, AnEffectTakesItsOptionsWithoutChangingTheNext) {
   EXPECT_EQ(big.startParticleSize.value, 2 * plain.startParticleSize.value);
   EXPECT_GT(plain.maxParticles, big.maxParticles);
   EXPECT_EQ(plain.finishColor.withAlpha(1), (Color{1, 0.8F, 0}));
+}
+
+// A file can hold any number, and one that fits no field must not reach it.
+TEST(ResourceFiles, NumbersThatFitNoFieldMakeTheFileUnusable) {
+  const auto sheet = [](std::string_view frameIndex, std::string_view width = "10") {
+    return SheetInfo::parse(fmt::format(R"({{"sheet": {{"sheetContentWidth": 64, "sheetContentHeight": 64,
+        "frames": [{{"x": 0, "y": 0, "width": {}, "height": 10}}]}}, "frameIndex": {{"a": {}}}}})",
+                                        width, frameIndex));
+  };
+  EXPECT_TRUE(sheet("1"));
+  for (const char* index : {"1e300", "-1e300", "0", "2", "1.5", "-1", "\"1\""}) EXPECT_FALSE(sheet(index)) << index;
+  EXPECT_FALSE(sheet("1", "1e300"));
+
+  const TempDir resources;
+  std::filesystem::create_directories(resources.path() / "_games/particles");
+  const std::pair<const char*, const char*> effects[] = {
+      {"many", R"({"maxParticles": 1e300, "textureFileName": "x.png"})"},
+      {"fewer", R"({"maxParticles": -1, "textureFileName": "x.png"})"},
+      {"fast", R"({"maxParticles": 10, "speed": -1e300, "textureFileName": "x.png"})"},
+  };
+  for (const auto& [name, json] : effects)
+    std::ofstream(resources.path() / "_games/particles" / (name + std::string(".json"))) << json;
+  TestShell shell(JOLO_ENGLISH_ANIMALS, {.resources = resources.path()});
+  Channels channels{shell.engine.audio};
+  Sfx sfx{shell.engine.audio, channels, shell.engine.random, shell.system};
+  Particles particles{shell.engine, sfx, shell.switches};
+  for (const auto& [name, json] : effects) {
+    EXPECT_EQ(particles.emit(name, shell.engine.display.stage(), {}).params().maxParticles, 0) << name;
+  }
+  EXPECT_THAT(
+      shell.engine.names(JournalEntry::Type::Missing),
+      testing::ElementsAre("_games/particles/many.json", "_games/particles/fewer.json", "_games/particles/fast.json"));
 }
 
 }  // namespace

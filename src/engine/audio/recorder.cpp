@@ -6,17 +6,23 @@
 namespace jolo {
 namespace {
 
+namespace fs = std::filesystem;
+
+// A take being written. One that a kill cut off is left behind with this ending.
+constexpr std::string_view PARTIAL = ".part";
+
 // Writes beside the file and renames, so that the old one stands until the new one is complete.
-bool replaceFile(const std::filesystem::path& path, std::span<const float> samples) {
-  const std::filesystem::path partial = path.string() + ".part";
+bool replaceFile(const fs::path& path, std::span<const float> samples) {
+  if (path.empty()) return false;  // there is nowhere to keep it
+  const fs::path partial = path.string() + std::string(PARTIAL);
   WavWriter writer(partial, Microphone::SAMPLE_RATE, 1);
   writer.write(samples);
   const bool written = writer.close();
 
   std::error_code error;
-  if (written) std::filesystem::rename(partial, path, error);
+  if (written) fs::rename(partial, path, error);
   if (written && !error) return true;
-  std::filesystem::remove(partial, error);
+  fs::remove(partial, error);
   return false;
 }
 
@@ -47,6 +53,15 @@ bool Recorder::stop() {
   const bool saved = replaceFile(files_.document(document_), samples);
   if (!saved) trace("could not write the recording {}", document_);
   return saved;
+}
+
+void Recorder::removeLeftovers() const {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(files_.document(""), error)) {
+    if (entry.path().string().ends_with(PARTIAL) && fs::remove(entry.path(), error)) {
+      trace("removed {}, a recording that was cut off", entry.path().filename().string());
+    }
+  }
 }
 
 void Recorder::discard() {

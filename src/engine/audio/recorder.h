@@ -23,6 +23,8 @@ class Recorder {
   bool stop();
   void discard();
   bool isRecording() const { return recording_; }
+  // Deletes what takes that never ended, cut off by a kill or a power cut, left of their files.
+  void removeLeftovers() const;
 
   // The engine's side.
   void update();

@@ -24,6 +24,7 @@ Files::Files(Journal& journal, fs::path resources, fs::path documents)
 }
 
 fs::path Files::document(std::string_view name) const {
+  if (documents_.empty()) return {};
   return documents_ / fs::path(name).filename();
 }
 
@@ -39,6 +40,7 @@ bool Files::hasDocument(std::string_view name) const {
 
 std::optional<std::string> Files::readResource(std::string_view path) const {
   auto bytes = readFile(resource(path));
+  if (bytes && bytes->empty()) bytes.reset();  // no resource is ever empty: it was damaged on its way
   if (!bytes) journal_.missing(std::string(path));
   return bytes;
 }

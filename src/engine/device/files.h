@@ -18,13 +18,14 @@ class Files {
   Files(Journal& journal, std::filesystem::path resources, std::filesystem::path documents);
 
   std::filesystem::path resource(std::string_view path) const { return resources_ / path; }
-  // Only the last component of the name counts, so that no name leads out of the directory.
+  // Only the last component of the name counts, so that no name leads out of the directory. Empty when there is no
+  // documents directory, as on a desktop without a home.
   std::filesystem::path document(std::string_view name) const;
 
   bool hasResource(std::string_view path) const;
   bool hasDocument(std::string_view name) const;
 
-  // Reports a file that cannot be read as missing.
+  // Reports a file that cannot be read, or is empty, as missing.
   std::optional<std::string> readResource(std::string_view path) const;
 
  private:

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <array>
+
 #include "base/console.h"
 #include "engine/display/surface.h"
 
@@ -10,7 +12,25 @@ namespace {
 
 constexpr std::uint32_t LONGEST_SIDE = 8192;
 
-// The size of a PNG file whose chunks are all there. That is far cheaper than decoding it, which may never be needed.
+// The checksum that closes every chunk of a PNG file.
+std::uint32_t crc32(std::string_view bytes) {
+  static const auto TABLE = [] {
+    constexpr std::uint32_t POLYNOMIAL = 0xEDB88320;
+    std::array<std::uint32_t, 256> table{};
+    for (std::uint32_t n = 0; n < table.size(); ++n) {
+      std::uint32_t c = n;
+      for (int bit = 0; bit < 8; ++bit) c = c & 1 ? POLYNOMIAL ^ (c >> 1) : c >> 1;
+      table[n] = c;
+    }
+    return table;
+  }();
+  std::uint32_t crc = 0xFFFFFFFF;
+  for (const char byte : bytes) crc = TABLE[(crc ^ static_cast<unsigned char>(byte)) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFF;
+}
+
+// The size of a PNG file whose chunks are all there and all sound. That is far cheaper than decoding it, which may
+// never be needed, and a picture damaged anywhere is reported now rather than when it is first drawn.
 std::optional<Vector> measurePng(std::string_view bytes) {
   constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1A\n";
   constexpr size_t CHUNK_FRAME = 12;  // length, type and checksum
@@ -27,7 +47,11 @@ std::optional<Vector> measurePng(std::string_view bytes) {
   const std::uint32_t height = numberAt(HEIGHT_AT);
   if (std::min(width, height) == 0 || std::max(width, height) > LONGEST_SIDE) return std::nullopt;
   for (size_t at = SIGNATURE.size(); at + CHUNK_FRAME <= bytes.size(); at += CHUNK_FRAME + numberAt(at)) {
-    if (bytes.substr(at + 4, 4) == "IEND") return Vector(width, height);
+    const size_t length = numberAt(at);
+    if (length > bytes.size() - at - CHUNK_FRAME) return std::nullopt;  // cut short
+    const std::string_view typeAndData = bytes.substr(at + 4, 4 + length);
+    if (crc32(typeAndData) != numberAt(at + 8 + length)) return std::nullopt;
+    if (typeAndData.starts_with("IEND")) return Vector(width, height);
   }
   return std::nullopt;
 }

@@ -122,7 +122,7 @@ Lyrics parseRegions(std::string_view text, Millis offset) {
 }
 
 Lyrics loadRegions(const Files& files, std::string_view songName, Millis audioOffset, bool isApple) {
-  const auto text = readFile(files.resource(fmt::format("_games/karaoke/regions/{}_regions.txt", songName)));
+  const auto text = files.readResource(fmt::format("_games/karaoke/regions/{}_regions.txt", songName));
   return parseRegions(text.value_or(""), audioOffset + (isApple ? 0 : LEAD_IN));
 }
 

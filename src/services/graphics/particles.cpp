@@ -1,8 +1,8 @@
 #include "services/graphics/particles.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
+#include "base/json_number.h"
 #include "config/switches.h"
 #include "engine/engine.h"
 #include "services/audio/sfx.h"
@@ -15,14 +15,14 @@ constexpr Color GOLD{1, 0.8F, 0};
 constexpr int BLING_SOUNDS = 4;
 
 EmitterParams readParams(const nlohmann::json& file) {
-  const auto number = [&](const std::string& key) { return file.value(key, 0.F); };
+  const auto number = [&](const std::string& key) { return jsonField(file, key, 0.F); };
   const auto spread = [&](const std::string& key) { return Spread{number(key), number(key + "Variance")}; };
   const auto pair = [&](const std::string& key) { return Vector(number(key + "x"), number(key + "y")); };
   const auto color = [&](const std::string& key) {
     return Color{number(key + "Red"), number(key + "Green"), number(key + "Blue"), number(key + "Alpha")};
   };
   return {.emitterType = number("emitterType") == 0 ? EmitterParams::Type::Gravity : EmitterParams::Type::Radius,
-          .maxParticles = file.value("maxParticles", 0),
+          .maxParticles = jsonField(file, "maxParticles", 0, 0, std::numeric_limits<int>::max()),
           .duration = number("duration"),
           .particleLifespan = spread("particleLifespan"),
           .angle = spread("angle"),
@@ -79,7 +79,7 @@ const Particles::Effect& Particles::effect(const std::string& name) {
   try {
     const auto file = nlohmann::json::parse(readFile(engine_.files.resource(path)).value_or(""));
     entry->second = {readParams(file), engine_.textures.load(FOLDER + file.at("textureFileName").get<std::string>())};
-  } catch (const nlohmann::json::exception&) {
+  } catch (const std::exception&) {  // not JSON, or a number that makes no sense
     engine_.journal.missing(path);
   }
   return entry->second;

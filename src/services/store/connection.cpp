@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace jolo::store {
@@ -33,9 +34,19 @@ Connection::Row readRow(sqlite3_stmt* statement) {
   return row;
 }
 
+using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+Statement prepare(sqlite3* handle, std::string_view sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &statement, nullptr);
+  return {statement, sqlite3_finalize};
+}
+
 }  // namespace
 
-Connection::Connection(const std::string& file) : handle_(nullptr, sqlite3_close) {
+Connection::Connection() : handle_(nullptr, sqlite3_close) {}
+
+Connection::Connection(const std::string& file) : Connection() {
   sqlite3* opened = nullptr;
   const bool isOpen = sqlite3_open(file.c_str(), &opened) == SQLITE_OK;
   handle_.reset(opened);
@@ -47,13 +58,28 @@ Connection::Connection(const std::string& file) : handle_(nullptr, sqlite3_close
   }
 }
 
+Connection Connection::ofBytes(const std::string& bytes) {
+  Connection copy(":memory:");
+  const auto size = static_cast<sqlite3_int64>(bytes.size());
+  auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+  if (!copy.handle_ || !buffer) {
+    sqlite3_free(buffer);
+    return copy;
+  }
+  std::copy(bytes.begin(), bytes.end(), buffer);
+  // SQLite owns the buffer from here on, whether or not it takes it.
+  if (sqlite3_deserialize(copy.handle_.get(), "main", buffer, size, size,
+                          SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) != SQLITE_OK) {
+    copy.fail();
+  }
+  return copy;
+}
+
 std::optional<std::vector<Connection::Row>> Connection::run(std::string_view sql, std::initializer_list<Value> values) {
   if (!handle_) return std::nullopt;
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(handle_.get(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
-    return fail();
-  }
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+  const Statement prepared = prepare(handle_.get(), sql);
+  sqlite3_stmt* statement = prepared.get();
+  if (!statement) return fail();
 
   int place = 0;
   for (const Value& value : values) std::visit([&](auto held) { bindValue(statement, ++place, held); }, value);
@@ -65,9 +91,62 @@ std::optional<std::vector<Connection::Row>> Connection::run(std::string_view sql
   return rows;
 }
 
+int Connection::copyRows(Connection& from, std::string_view select, std::string_view insert) {
+  if (!handle_ || !from.handle_) return 0;
+  const Statement reading = prepare(from.handle_.get(), select);
+  if (!reading) {
+    from.fail();
+    return 0;
+  }
+  const Statement writing = prepare(handle_.get(), insert);
+  if (!writing) {
+    fail();
+    return 0;
+  }
+
+  int copied = 0;
+  int status = SQLITE_OK;
+  while ((status = sqlite3_step(reading.get())) == SQLITE_ROW) {
+    for (int column = 0; column < sqlite3_column_count(reading.get()); ++column) {
+      sqlite3_bind_value(writing.get(), column + 1, sqlite3_column_value(reading.get(), column));
+    }
+    if (sqlite3_step(writing.get()) != SQLITE_DONE) {
+      fail();
+      return copied;
+    }
+    copied += sqlite3_changes(handle_.get());  // none for a row that is there already
+    sqlite3_reset(writing.get());
+  }
+  if (status != SQLITE_DONE) from.fail();
+  return copied;
+}
+
+bool Connection::isFile() const {
+  const char* name = handle_ ? sqlite3_db_filename(handle_.get(), "main") : nullptr;
+  return name && *name;
+}
+
+void Connection::rollback() {
+  if (handle_ && !sqlite3_get_autocommit(handle_.get()))
+    sqlite3_exec(handle_.get(), "ROLLBACK;", nullptr, nullptr, nullptr);
+}
+
+bool Connection::foundDamage() const {
+  return failure_ == SQLITE_CORRUPT || failure_ == SQLITE_NOTADB;
+}
+
+bool Connection::foundLock() const {
+  return failure_ == SQLITE_BUSY || failure_ == SQLITE_LOCKED;
+}
+
+// A missing column, a view in a table's place, a trigger or a constraint that refuses: the file is not as the store
+// made it. Everything else that stops a write (a full disk, a read-only file or folder, a lock) is about its place.
+bool Connection::foundWrongSchema() const {
+  return failure_ == SQLITE_ERROR || failure_ == SQLITE_CONSTRAINT || failure_ == SQLITE_MISMATCH;
+}
+
 std::nullopt_t Connection::fail() {
-  const int code = sqlite3_errcode(handle_.get());
-  foundDamage_ = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+  failure_ = sqlite3_errcode(handle_.get()) & 0xFF;  // the extended code's primary part
   error_ = sqlite3_errmsg(handle_.get());
   return std::nullopt;
 }

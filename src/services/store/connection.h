@@ -19,20 +19,36 @@ class Connection {
   using Row = std::vector<std::string>;  // every column as text
 
   explicit Connection(const std::string& file);
+  // A private database in memory that starts as a copy of a file's bytes, for reading a file that cannot be opened.
+  static Connection ofBytes(const std::string& bytes);
 
   // Nothing when the statement failed; otherwise its rows, if any.
   std::optional<std::vector<Row>> run(std::string_view sql, std::initializer_list<Value> values = {});
 
+  // Inserts every row that `select` reads from `from` with `insert`, which takes the columns in their order and keeps
+  // their types. Stops at the first row that cannot be read, and returns how many were inserted.
+  int copyRows(Connection& from, std::string_view select, std::string_view insert);
+
+  // False for a database in memory.
+  bool isFile() const;
+
+  // Ends a transaction that is still open, and leaves what is known of the latest failure as it was.
+  void rollback();
+
   // About the latest statement that failed.
   const std::string& error() const { return error_; }
-  bool foundDamage() const { return foundDamage_; }
+  bool foundDamage() const;
+  bool foundLock() const;
+  // Whether it failed because of what the file holds (its tables, columns or triggers) rather than where it lies.
+  bool foundWrongSchema() const;
 
  private:
+  Connection();
   std::nullopt_t fail();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
   std::string error_;
-  bool foundDamage_ = false;
+  int failure_ = 0;  // the primary result code of the latest failure
 };
 
 }  // namespace jolo::store

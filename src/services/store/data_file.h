@@ -1,4 +1,5 @@
-// Opens "data.db", whatever state it is in. A child must be able to play even when nothing can be kept.
+// Opens "data.db", whatever state it is in. A child must be able to play even when nothing can be kept, and must
+// never lose what can still be read.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +8,12 @@
 
 namespace jolo::store {
 
-// A damaged file is set aside, never deleted, and a new one begun. One that cannot be written
-// is left alone, and the run goes on in memory.
+// A damaged file, or one whose tables are not as the store makes them, gives up every row that can still be read to
+// a new file and is set aside, never deleted. One that cannot be written (read-only, a full disk, held by another
+// program) is read, and the run goes on in memory. Without a documents directory everything stays in memory.
 Connection openDataFile(const std::filesystem::path& documents);
+
+// A store in memory that starts with whatever can be read from `from`, the connection to `file`.
+Connection copyToMemory(Connection& from, const std::filesystem::path& file);
 
 }  // namespace jolo::store

@@ -11,7 +11,16 @@
 
 namespace jolo {
 
-Database::Database(const std::filesystem::path& documents) : connection_(store::openDataFile(documents)) {}
+namespace {
+
+// Every query of scores leaves out text, NULL and the infinities, which a damaged or edited file may hold:
+// "typeof(score) IN ('integer', 'real') AND abs(score) <= ?", bound to the largest finite number.
+constexpr double LARGEST_SCORE = std::numeric_limits<double>::max();
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& documents)
+    : file_(documents.empty() ? documents : documents / "data.db"), connection_(store::openDataFile(documents)) {}
 
 std::optional<std::string> Database::getOption(std::string_view key) {
   const auto rows = read("SELECT value FROM options WHERE key = ? ORDER BY id;", {key});
@@ -23,11 +32,10 @@ std::string Database::getOption(std::string_view key, std::string_view fallback)
   return getOption(key).value_or(std::string(fallback));
 }
 
-// One transaction, so that no crash or full disk can come between losing the old value and keeping the new.
+// One change, so that no crash or full disk can come between losing the old value and keeping the new.
 void Database::setOption(std::string_view key, std::string_view value) {
-  const bool stored = write("BEGIN;") && write("DELETE FROM options WHERE key = ?;", {key}) &&
-                      write("INSERT INTO options (key, value) VALUES (?, ?);", {key, value}) && write("COMMIT;");
-  if (!stored) connection_.run("ROLLBACK;");
+  change({{"DELETE FROM options WHERE key = ?;", {key}},
+          {"INSERT INTO options (key, value) VALUES (?, ?);", {key, value}}});
 }
 
 void Database::setOption(std::string_view key, double value) {
@@ -45,28 +53,32 @@ std::optional<std::string> Database::getChoice(std::string_view key, const std::
 }
 
 void Database::submit(std::string_view game, std::string_view name, double score) {
-  write("INSERT INTO hiscores (game, name, score) VALUES (?, ?, ?);", {game, name, score});
+  change({{"INSERT INTO hiscores (game, name, score) VALUES (?, ?, ?);", {game, name, score}}});
 }
 
 std::vector<Hiscore> Database::top(std::string_view game, int limit, bool descending) {
-  const char* sql = descending ? "SELECT name, score FROM hiscores WHERE game = ? ORDER BY score DESC, id LIMIT ?;"
-                               : "SELECT name, score FROM hiscores WHERE game = ? ORDER BY score ASC, id LIMIT ?;";
+  const char* sql = descending ? "SELECT name, score FROM hiscores WHERE game = ? AND typeof(score) IN ('integer', "
+                                 "'real') AND abs(score) <= ? ORDER BY score DESC, id LIMIT ?;"
+                               : "SELECT name, score FROM hiscores WHERE game = ? AND typeof(score) IN ('integer', "
+                                 "'real') AND abs(score) <= ? ORDER BY score ASC, id LIMIT ?;";
   std::vector<Hiscore> best;
-  for (const auto& row : read(sql, {game, static_cast<double>(limit)})) {
+  for (const auto& row : read(sql, {game, LARGEST_SCORE, static_cast<double>(limit)})) {
     best.push_back({row[0], parseNumber(row[1]).value_or(0)});
   }
   return best;
 }
 
 int Database::rank(std::string_view game, double score, ScoreType type) {
-  const char* sql = type == ScoreType::Time ? "SELECT count(*) FROM hiscores WHERE game = ? AND score <= ?;"
-                                            : "SELECT count(*) FROM hiscores WHERE game = ? AND score >= ?;";
-  const auto rows = read(sql, {game, score});
+  const char* sql = type == ScoreType::Time ? "SELECT count(*) FROM hiscores WHERE game = ? AND typeof(score) IN "
+                                              "('integer', 'real') AND abs(score) <= ? AND score <= ?;"
+                                            : "SELECT count(*) FROM hiscores WHERE game = ? AND typeof(score) IN "
+                                              "('integer', 'real') AND abs(score) <= ? AND score >= ?;";
+  const auto rows = read(sql, {game, LARGEST_SCORE, score});
   return rows.empty() ? 0 : std::stoi(rows[0][0]);
 }
 
 void Database::resetScores() {
-  write("DELETE FROM hiscores;");
+  change({{"DELETE FROM hiscores;", {}}});
 }
 
 int Database::incrementMenuVisitCount() {
@@ -81,13 +93,24 @@ bool Database::newsflashHasBeenViewed(std::string_view date) {
 }
 
 void Database::viewNewsflash(std::string_view date) {
-  write("INSERT INTO news (date) VALUES (?);", {date});
+  change({{"INSERT INTO news (date) VALUES (?);", {date}}});
 }
 
-bool Database::write(std::string_view sql, Values values) {
-  if (connection_.run(sql, values)) return true;
+void Database::change(std::initializer_list<Statement> statements) {
+  if (tryChange(statements)) return;
   trace("the database could not be written: {}", connection_.error());
-  return false;
+  if (!connection_.isFile()) return;
+  connection_ = store::copyToMemory(connection_, file_);
+  tryChange(statements);
+}
+
+bool Database::tryChange(std::initializer_list<Statement> statements) {
+  const auto run = [this](const Statement& statement) {
+    return connection_.run(statement.sql, statement.values).has_value();
+  };
+  const bool stored = run({"BEGIN;", {}}) && std::ranges::all_of(statements, run) && run({"COMMIT;", {}});
+  if (!stored) connection_.rollback();
+  return stored;
 }
 
 std::vector<store::Connection::Row> Database::read(std::string_view sql, Values values) {

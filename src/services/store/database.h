@@ -1,5 +1,6 @@
 // All that the app keeps between runs, but for the child's recordings: options, high scores and news seen.
-// Nothing is cached, and nothing fails for the caller: a read that goes wrong finds nothing.
+// Nothing is cached, and nothing fails for the caller: a read that goes wrong finds nothing, and a write that the file
+// refuses is kept for the run. A score that is not a finite number is not one: no table or rank counts it.
 #pragma once
 
 #include <filesystem>
@@ -48,10 +49,18 @@ class Database {
 
  private:
   using Values = std::initializer_list<store::Connection::Value>;
+  struct Statement {
+    std::string_view sql;
+    Values values;
+  };
 
-  bool write(std::string_view sql, Values values = {});
+  // Stores the statements together or not at all. When the file refuses them, the rest of the run goes on in memory
+  // from what the file held, so that what the app shows is always what it keeps.
+  void change(std::initializer_list<Statement> statements);
+  bool tryChange(std::initializer_list<Statement> statements);
   std::vector<store::Connection::Row> read(std::string_view sql, Values values);
 
+  std::filesystem::path file_;
   store::Connection connection_;
 };
 

@@ -1,6 +1,6 @@
 #include "trevik/graphics/shape_proxy.h"
 
-#include <nlohmann/json.hpp>
+#include "base/json_number.h"
 
 namespace jolo::trevik {
 namespace {
@@ -14,17 +14,19 @@ Fixture scaled(Fixture fixture, float scale) {
 Fixture readFixture(const nlohmann::json& record) {
   const Material usual;
   const auto filter = record.value("filter", nlohmann::json::object());
-  Fixture fixture{.density = record.value("density", usual.density),
-                  .friction = record.value("friction", usual.friction),
-                  .bounce = record.value("bounce", usual.bounce),
+  Fixture fixture{.density = jsonField(record, "density", usual.density),
+                  .friction = jsonField(record, "friction", usual.friction),
+                  .bounce = jsonField(record, "bounce", usual.bounce),
                   .isSensor = record.value("isSensor", false),
-                  .filter = {filter.value("categoryBits", usual.filter.categoryBits),
-                             filter.value("maskBits", usual.filter.maskBits)}};
+                  .filter = {jsonField(filter, "categoryBits", usual.filter.categoryBits),
+                             jsonField(filter, "maskBits", usual.filter.maskBits)}};
   if (record.contains("radius")) {
-    fixture.radius = record.at("radius").get<float>();
+    fixture.radius = jsonNumber<float>(record.at("radius"));
   } else {
-    const auto flat = record.at("shape").get<std::vector<float>>();
-    for (size_t i = 0; i < flat.size(); i += 2) fixture.shape.emplace_back(flat[i], flat.at(i + 1));
+    const auto& flat = record.at("shape");
+    for (size_t i = 0; i < flat.size(); i += 2) {
+      fixture.shape.emplace_back(jsonNumber<float>(flat.at(i)), jsonNumber<float>(flat.at(i + 1)));
+    }
   }
   return fixture;
 }
