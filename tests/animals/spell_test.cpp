@@ -127,7 +127,7 @@ class Speller : public BallPlayer {
 
   std::vector<std::string> hearWord() {
     word = animalIn(*this, listenFor("animals/").value().name);
-    return utfChars(app().vocab.animals.at(word).spelling);
+    return utfChars(app().vocab.animals.at(word)->spelling);
   }
 
   std::vector<std::string> nextWord() {
@@ -328,7 +328,7 @@ class Reader : public BallPlayer {
     auto bodies = findAll("_body");
     std::ranges::sort(bodies, {}, [](const VisibleObject& body) { return body.box.centre().x; });
     std::vector<const VocabEntry*> found;
-    for (const auto& body : bodies) found.push_back(&app().vocab.animals.at(body.name.substr(0, body.name.find('_'))));
+    for (const auto& body : bodies) found.push_back(app().vocab.animals.at(body.name.substr(0, body.name.find('_'))));
     return found;
   }
 
