@@ -12,14 +12,9 @@ void Topic::add(VocabEntry entry) {
   entries_.push_back(std::move(entry));
 }
 
-const VocabEntry* Topic::find(std::string_view word) const {
+const VocabEntry* Topic::at(std::string_view word) const {
   const auto found = std::ranges::find(entries_, word, &VocabEntry::word);
   return found == entries_.end() ? nullptr : &*found;
-}
-
-const VocabEntry& Topic::at(std::string_view word) const {
-  if (const VocabEntry* entry = find(word)) return *entry;
-  throw std::out_of_range("no such word in this topic: " + std::string(word));
 }
 
 Vocabulary::Vocabulary(Language taught)
@@ -44,7 +39,7 @@ const ColorRecord* Vocabulary::findColor(std::string_view word) const {
 }
 
 std::optional<int> Vocabulary::numberValue(std::string_view word) const {
-  const VocabEntry* entry = numbers.find(word);
+  const VocabEntry* entry = numbers.at(word);
   if (!entry) return std::nullopt;
   return entry->index - 1;  // the list starts at zero
 }

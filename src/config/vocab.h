@@ -58,8 +58,8 @@ class Topic {
   void add(VocabEntry entry);
 
   const std::vector<VocabEntry>& list() const { return entries_; }
-  const VocabEntry* find(std::string_view word) const;
-  const VocabEntry& at(std::string_view word) const;  // throws for a word of another topic
+  // As a map lookup gives it: no record for a word of another topic.
+  const VocabEntry* at(std::string_view word) const;
 
   auto begin() const { return entries_.begin(); }
   auto end() const { return entries_.end(); }

@@ -87,8 +87,7 @@ ScrollerOptions LessonScene::listTravel() const {
           .lowest = top - metricsFor(system).travel - extraRows * ROW_PITCH - lostHeight,
           .highest = top,
           .reach = 90,
-          .glideDivisor = 4,
-          .translateTouch = false};
+          .glideDivisor = 4};
 }
 
 void LessonScene::createMenu() {

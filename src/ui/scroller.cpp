@@ -49,8 +49,10 @@ void Scroller::setPosition(float position) {
   row_.setPosition(place);
 }
 
-float Scroller::along(Vector point) const {
-  return (options_.translateTouch ? app_.system.translate(point) : point).*options_.axis;
+// In the units that the row moves by, so that it keeps up with the finger however the screen scales its parents.
+float Scroller::along(Vector contentPoint) const {
+  const Vector point = row_.parent() ? row_.parent()->contentToLocal(contentPoint) : contentPoint;
+  return point.*options_.axis;
 }
 
 float Scroller::stretched(float pulledTo) const {

@@ -14,9 +14,8 @@ struct ScrollerOptions {
   float Vector::*axis = &Vector::x;
   float lowest = 0;  // the ends of the row's travel
   float highest = 0;
-  float reach = 190;           // how far past an end it can be pulled
-  float glideDivisor = 7;      // each frame covers this share of what is left
-  bool translateTouch = true;  // into the design space; otherwise the row moves by content units
+  float reach = 190;       // how far past an end it can be pulled
+  float glideDivisor = 7;  // each frame covers this share of what is left
   // Chooses where a row that was let go between its ends comes to rest, given where it is heading.
   std::function<float(float)> snap;
 };

@@ -10,7 +10,7 @@ namespace {
 
 TEST(Band, TheVoicesTakeTurnsAndEveryStartBeginsWithHers) {
   Child child;
-  const VocabEntry& cat = child.app().vocab.animals.at("cat");
+  const VocabEntry& cat = *child.app().vocab.animals.at("cat");
   for (int start = 0; start < 2; ++start) {
     const PosterParams band = bandParams(child.app());
     const std::pair<PosterParams::ItemAudio, const char*> script[] = {

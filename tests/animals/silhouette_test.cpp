@@ -72,6 +72,29 @@ TEST(Silhouettes, AChildFindsEveryAnimalAndIsTimedOnlyWhileItLooks) {
   EXPECT_EQ(child.heard("wrong_ball"), 0);
 }
 
+TEST(Silhouettes, EveryAnimalStandsWholeOnEveryShape) {
+  for (const DeviceInfo& device : everyScreenShape()) {
+    Seeker child({.device = device});
+    const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
+    auto& targets = child.app().director.directorView().add<Targets>(child.app());
+    for (const Level& level : {Level{"lion", "mouse"}, Level{"lion", "bear", "tiger", "dog"}}) {
+      targets.show(level);
+      child.wait(1500);
+      // A tail's frame is wider than the tail, for its swing: only its top must be in view.
+      for (const char* part : {"_head", "_body", "_tail"}) {
+        for (const VisibleObject& seen : child.findAll(part)) {
+          const Rect box = seen.box;
+          const bool whole = screen.contains({box.left, box.top}) && screen.contains({box.right, box.bottom});
+          EXPECT_TRUE(part == std::string("_tail") ? box.top >= 0 : whole)
+              << seen.name << " on " << device.screenWidth << "x" << device.screenHeight;
+        }
+      }
+      targets.hide();
+      child.wait(1500);
+    }
+  }
+}
+
 TEST(Silhouettes, AWrongAnimalCostsThreeSecondsOnceInTwo) {
   Seeker child;
   const std::string wrong = child.anotherThan(child.hearPrompt());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "engine/display/texture.h"
 #include "games/karaoke/lyric_events.h"
 #include "games/karaoke/paint.h"
 #include "games/karaoke/word.h"
@@ -121,6 +122,41 @@ TEST(AnimalsSong, AChildTapsEveryWordAndAnimalAndKeepsTheScore) {
   }
   Child next(Platform{.documents = documents.path()});
   EXPECT_THAT(next.app().db.top("animals_song", 5, true), testing::ElementsAre(Hiscore{"aaa", expected}));
+}
+
+// The share of the pixels in a box of the screen that are the green of the monkey's vines and leaves.
+float greenShare(const Bitmap& picture, const Rect& box) {
+  constexpr int GREENER = 30;  // than red and than blue, out of 255
+  int green = 0;
+  int all = 0;
+  for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+    for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x, ++all) {
+      const std::uint8_t* pixel = picture.at(x, y);
+      green += pixel[1] > pixel[0] + GREENER && pixel[1] > pixel[2] + GREENER;
+    }
+  }
+  return static_cast<float>(green) / static_cast<float>(std::max(all, 1));
+}
+
+TEST(AnimalsSong, TheMonkeyStaysClearOfTheScoreOnAnyShape) {
+  for (const DeviceInfo& device : everyScreenShape()) {
+    Singer child({.device = device});
+    child.startSong();
+    ASSERT_TRUE(child.waitToSee("0"));
+    const Rect score = child.find("0")->box.grown(4).clipped(Rect::at({}, child.engine().screen.pixelSize));
+    // A guest may fly past on its way in; it is the place where it stays that must be clear.
+    float worst = 0;
+    std::optional<Rect> before;
+    while (child.audio().isPlaying(MUSIC_CHANNEL)) {
+      child.wait(SECOND / 4);
+      std::optional<Rect> now;
+      for (const auto& picture : child.findAll("monkey")) {
+        if (picture.kind == Description::Kind::Sprite) now = picture.box;  // not the sung word
+      }
+      if (now && now == std::exchange(before, now)) worst = std::max(worst, greenShare(child.picture(), score));
+    }
+    EXPECT_EQ(worst, 0) << device.screenWidth << "x" << device.screenHeight;
+  }
 }
 
 TEST(AnimalsSong, TheStreakCountsFinishedWordsOfOneSentence) {

@@ -127,7 +127,7 @@ class Speller : public BallPlayer {
 
   std::vector<std::string> hearWord() {
     word = animalIn(*this, listenFor("animals/").value().name);
-    return utfChars(app().vocab.animals.at(word).spelling);
+    return utfChars(app().vocab.animals.at(word)->spelling);
   }
 
   std::vector<std::string> nextWord() {
@@ -245,6 +245,30 @@ TEST(SpellBoard, AWrongHoleLetsGoATapPushesAndAHoleSaysTheWord) {
   EXPECT_LT(child.highestBall(letters[0]).y, child.pixel({0, 120}).y);
 }
 
+TEST(SpellBoard, ALetterInItsHoleStaysWhileAnotherIsCarriedAlongTheRow) {
+  Speller child;
+  const auto letters = child.nextWord();
+  const auto holes = child.holes();
+  child.carry(1, letters[0], holes[0]);
+  child.up(1, holes[0]);
+  child.wait(SECOND);
+  ASSERT_TRUE(child.isFilled(holes[0], letters[0]));
+
+  const Vector before = holes[0] - Vector(child.units(70), 0);
+  child.dragTo(1, child.highestBall(letters[2]), before);
+  child.wait(200);
+  constexpr int MOVES = 20;
+  for (int move = 1; move <= MOVES; ++move) {
+    child.wait(Child::FRAME);
+    child.move(1, before + (holes[2] - before) * (static_cast<float>(move) / MOVES));
+  }
+  child.wait(400);
+  child.up(1, holes[2]);
+  child.wait(SECOND);
+  EXPECT_TRUE(child.isFilled(holes[0], letters[0]));
+  EXPECT_TRUE(child.isFilled(holes[2], letters[2]));
+}
+
 TEST(SpellBoard, APauseFreezesTheBallsAndCostsNoTime) {
   Speller child;
   const auto letters = child.nextWord();
@@ -304,7 +328,7 @@ class Reader : public BallPlayer {
     auto bodies = findAll("_body");
     std::ranges::sort(bodies, {}, [](const VisibleObject& body) { return body.box.centre().x; });
     std::vector<const VocabEntry*> found;
-    for (const auto& body : bodies) found.push_back(&app().vocab.animals.at(body.name.substr(0, body.name.find('_'))));
+    for (const auto& body : bodies) found.push_back(app().vocab.animals.at(body.name.substr(0, body.name.find('_'))));
     return found;
   }
 
@@ -364,6 +388,28 @@ TEST(Characters, AnAnimalSaysItsNameAndAReplayFadesTheBoard) {
   EXPECT_TRUE(child.balls().empty());
   child.waitForBoard();
   EXPECT_TRUE(child.fill(child.characters()));
+}
+
+TEST(Characters, ACharacterInItsHoleStaysWhileTheOneBelowIsCarriedIn) {
+  Reader child;
+  for (int level = 1; level <= LEVEL_COUNT; ++level) {
+    child.waitForBoard();
+    const auto texts = child.characters();
+    const auto holes = child.holes();
+    for (size_t top = 0; top + 1 < holes.size(); ++top) {
+      if (std::abs(holes[top].x - holes[top + 1].x) > 1) continue;  // not a column of two
+      for (const size_t hole : {top, top + 1}) {
+        child.carry(1, child.looseBall(texts[hole], texts), holes[hole]);  // from above, past the upper hole
+        child.up(1, holes[hole]);
+        child.wait(SECOND);
+        EXPECT_TRUE(child.isFilled(holes[top], texts[top])) << "level " << level;
+      }
+      EXPECT_TRUE(child.isFilled(holes[top + 1], texts[top + 1]));
+      return;
+    }
+    ASSERT_TRUE(child.fill(texts)) << "level " << level;
+  }
+  FAIL() << "no animal of two characters";
 }
 
 TEST(SpellLevels, LongWordsShrink) {

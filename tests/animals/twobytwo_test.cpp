@@ -3,6 +3,9 @@
 
 #include "animals/twobytwo/twobytwo_scene.h"
 #include "base/lists.h"
+#include "components/hud/clock_component.h"
+#include "games/twobytwo/grid.h"
+#include "services/flow/director.h"
 #include "services/flow/manager.h"
 #include "services/flow/scene.h"
 #include "services/store/database.h"
@@ -61,7 +64,7 @@ TEST(TwoByTwo, AChildPlaysUntilTheTimeIsUpAndGetsTheScoreItWorkedOut) {
       if (prize.arrival < end) end += prize.seconds * SECOND;
       if (prize.arrival > end + TIME_UP_GRACE) break;
       score += prize.points;
-      EXPECT_TRUE(child.heard(fmt::format("_{}{}", prize.size, child.app().vocab.animals.at(prize.word).plural)));
+      EXPECT_TRUE(child.heard(fmt::format("_{}{}", prize.size, child.app().vocab.animals.at(prize.word)->plural)));
     }
     EXPECT_NEAR(child.listenFor("times_up").value().time, end, 2 * Child::FRAME);
     EXPECT_TRUE(child.heard("10seconds_bonus") + child.heard("20seconds_bonus") && child.heard("last_seconds"));
@@ -220,6 +223,35 @@ TEST(TwoByTwo, AClockThatRunsOutOnAStuckBoardEndsTheGameOnce) {
   EXPECT_TRUE(child.reads("Time's Up!"));
   child.wait(10 * SECOND);
   EXPECT_EQ(child.app().db.top("animals_twobytwo", 5, true).size(), 1);
+}
+
+TEST(TwoByTwo, ABoardThatItDidNotDealStillClearsItsGroups) {
+  Child child;
+  child.openActivity("twobytwo");  // for its sheets
+  Services& app = child.app();
+  twobytwo::Model model;
+  std::vector<std::string> words;
+  for (const VocabEntry& animal : app.vocab.animals) words.push_back(animal.word);
+  model.reset(4, 4, words);
+  model.spawn(app.random);
+  const auto settle = [&] {
+    for (const twobytwo::Cell cell : model.cells()) model.clearAction(cell);
+  };
+  settle();
+  const twobytwo::LegalMoves moves = model.getLegalMoves();
+  const auto move = std::ranges::find_if(moves.directions, [](const auto& entry) { return !entry.second.empty(); });
+  ASSERT_NE(move, moves.directions.end());
+  model.swap(move->first, move->first.neighbour(move->second.front()));
+  settle();
+
+  const twobytwo::TwoByTwoParams params = animalParams(app);
+  auto& clock = app.director.directorView().add<ClockComponent>(app);
+  auto& grid = app.director.directorView().add<twobytwo::Grid>(app, params, clock);
+  grid.reset(model);
+  clock.start();
+  grid.start();
+  child.wait(5 * SECOND);
+  EXPECT_EQ(child.scene(), "_animals.twobytwo.twobytwo_scene");  // and the child's end sees no error
 }
 
 TEST(TwoByTwo, EachLanguageNamesAGroupInItsOwnVoice) {

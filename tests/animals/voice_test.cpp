@@ -29,7 +29,9 @@ struct Sight {
   Vector spot;  // to touch
 
   // "a_bear" or "mice", as the narrator's clips end.
-  std::string name(const Vocabulary& vocab) const { return animals == 1 ? "a_" + word : vocab.animals.at(word).plural; }
+  std::string name(const Vocabulary& vocab) const {
+    return animals == 1 ? "a_" + word : vocab.animals.at(word)->plural;
+  }
   std::string tag() const { return word + (animals == 1 ? "1" : "2"); }
 };
 
@@ -202,7 +204,7 @@ TEST(VoiceGame, TheStudioNamesEachAnimalAloneAndInAGroupThenCountsDown) {
     const std::string word = child.find("_body")->name.substr(0, child.find("_body")->name.find('_'));
     EXPECT_THAT(alone, HasSubstr(fmt::format("{}a_{}.", voice, word)));
     EXPECT_THAT(child.listenFor(NARRATOR).value().name,
-                HasSubstr(voice + child.app().vocab.animals.at(word).plural + "."));
+                HasSubstr(voice + child.app().vocab.animals.at(word)->plural + "."));
     EXPECT_EQ(std::ssize(child.findAll(word + "_body")), animals_voice::getPluralCount(word));
   }
 }

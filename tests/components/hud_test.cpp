@@ -6,8 +6,11 @@
 #include "components/hud/panel_component.h"
 #include "components/hud/score_component.h"
 #include "components/hud/title_component.h"
+#include "services/audio/music.h"
 #include "services/flow/director.h"
 #include "services/flow/manager.h"
+#include "services/store/database.h"
+#include "services/store/options.h"
 #include "support/child.h"
 
 namespace jolo {
@@ -126,6 +129,35 @@ TEST_F(HudTest, ThePanelPausesOnceAndAsksForAnAdvertOnlyWhenLeftOpen) {
   panel.hide();
   child.back();
   EXPECT_FALSE(hub.paused());
+}
+
+TEST(PausePanel, ItsMusicSwitchIsInReachOnEveryShapeAndItsChoiceIsKept) {
+  for (const DeviceInfo& device : everyScreenShape()) {
+    for (const std::string activity : {"whack", "twobytwo"}) {
+      const std::string where =
+          activity + " on " + std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight);
+      Child child({.device = device});
+      child.openActivity(activity);
+      child.wait(2 * SECOND);
+      child.tap("pause_button");
+      child.wait(SECOND);
+      const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
+      const auto toggle = child.find("music_button_on");
+      ASSERT_TRUE(toggle) << where;
+      EXPECT_TRUE(screen.contains({toggle->box.left, toggle->box.top}) &&
+                  screen.contains({toggle->box.right, toggle->box.bottom}))
+          << where;
+      for (const auto& button : child.findAll("panel/square/")) EXPECT_FALSE(button.box.overlaps(toggle->box)) << where;
+
+      child.tap(toggle->box.centre());
+      EXPECT_TRUE(child.app().music.isMuted()) << where;
+      EXPECT_EQ(child.app().db.getOption(option::MUSIC_MUTED), "true") << where;
+      EXPECT_TRUE(child.app().controller.paused()) << "the switch is not the veil";
+      child.tap("music_button_off");
+      EXPECT_FALSE(child.app().music.isMuted()) << where;
+      EXPECT_EQ(child.app().db.getOption(option::MUSIC_MUTED), "false") << where;
+    }
+  }
 }
 
 TEST_F(HudTest, TheTableMarksTheNewResultAndChoosesItsFanfare) {

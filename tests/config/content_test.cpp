@@ -61,19 +61,26 @@ TEST(BuildSettings, ReadWhatIsGivenAndNeverQuoteABrokenFile) {
 
 TEST(Vocabulary, SpellsInTheTaughtLanguage) {
   const Vocabulary english(Language::English), french(Language::French), chinese(Language::Chinese);
-  EXPECT_EQ(english.animals.at("mouse").plural, "mice");
-  EXPECT_EQ(english.animals.at("mouse").index, 7);
-  EXPECT_TRUE(english.animals.at("lion").chinese.empty());
-  EXPECT_EQ(french.body.at("toe").spelling_plural, "orteils");
-  EXPECT_EQ(french.sea.at("shark").spelling, "shark");
-  EXPECT_EQ(chinese.animals.at("lion").spelling, "lion");
-  EXPECT_EQ(chinese.rooms.at("living room").chinese.at(1).sCharacter, "厅");
-  EXPECT_EQ(chinese.colors.at("pink").spelling, "fěn hóng");
+  EXPECT_EQ(english.animals.at("mouse")->plural, "mice");
+  EXPECT_EQ(english.animals.at("mouse")->index, 7);
+  EXPECT_TRUE(english.animals.at("lion")->chinese.empty());
+  EXPECT_EQ(french.body.at("toe")->spelling_plural, "orteils");
+  EXPECT_EQ(french.sea.at("shark")->spelling, "shark");
+  EXPECT_EQ(chinese.animals.at("lion")->spelling, "lion");
+  EXPECT_EQ(chinese.rooms.at("living room")->chinese.at(1).sCharacter, "厅");
+  EXPECT_EQ(chinese.colors.at("pink")->spelling, "fěn hóng");
   EXPECT_EQ(english.numberValue("zero"), 0);
   EXPECT_EQ(english.numberName(10), "ten");
   EXPECT_EQ(english.feltNumbers().front().word, "one");
-  EXPECT_FLOAT_EQ(english.colors.at("red").burnedColor.red, 0.8F);
-  EXPECT_EQ(english.colors.at("black").burnedColor, Color::gray(0));
+  EXPECT_FLOAT_EQ(english.colors.at("red")->burnedColor.red, 0.8F);
+  EXPECT_EQ(english.colors.at("black")->burnedColor, Color::gray(0));
+}
+
+TEST(Vocabulary, AWordThatATopicDoesNotHoldHasNoRecordThere) {
+  const Vocabulary english(Language::English);
+  EXPECT_EQ(english.animals.at("red"), nullptr);
+  EXPECT_EQ(english.colors.at("lion"), nullptr);
+  EXPECT_EQ(english.numbers.at(""), nullptr);
 }
 
 TEST(LessonData, AppliesTheEditionRules) {

@@ -99,5 +99,14 @@ TEST(Sprite, PlaysItsRunsAndStartsAnEndedOneAgain) {
   EXPECT_EQ(watch(), "121212");
 }
 
+TEST(Sprite, ARunOnTheFrameClockEndsOnItsLastFrame) {
+  const auto sheet = std::make_shared<const ImageSheet>(ImageSheet{.frames = std::vector<SheetFrame>(5)});
+  Sprite sprite(sheet, {{"wink", 1, 5, 500, 1}});
+  sprite.play();
+  std::string frames;
+  for (int i = 0; i < 20; ++i, sprite.advance(SECOND / 30.0)) frames += std::to_string(sprite.frame());
+  EXPECT_EQ(frames, "11122233344455555555");
+}
+
 }  // namespace
 }  // namespace jolo

@@ -55,6 +55,18 @@ TEST_F(LessonTest, TheMascotAnswersATouch) {
   EXPECT_FALSE(child.sees("animals_dog_0001"));
 }
 
+TEST(Lesson, TheListKeepsUpWithTheFingerOnEveryShape) {
+  for (const DeviceInfo& device : everyScreenShape()) {
+    Child child({.device = device});
+    child.goToLesson();
+    const float rest = child.find("animals_icon_spell")->box.top;
+    const Vector start = child.find("animals_icon_twobytwo")->box.centre();
+    child.dragTo(1, start, start - Vector(0, 100));
+    EXPECT_NEAR(child.find("animals_icon_spell")->box.top, rest - 100, 0.5) << device.screenWidth;
+    child.up(1, start - Vector(0, 100));
+  }
+}
+
 TEST(Lesson, AnActivityThatIsNotPartOfTheAppIsComingSoon) {
   Child child("JE");
   child.wait(3000);

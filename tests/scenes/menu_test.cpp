@@ -42,6 +42,19 @@ struct LessonMenu : testing::Test {
   GrownUp player;
 };
 
+TEST(LessonCarousel, KeepsUpWithTheFingerOnEveryShape) {
+  for (const DeviceInfo& device : everyScreenShape()) {
+    GrownUp player({.device = device}, {.product = std::string(JOLO_ENGLISH)});
+    player.start();
+    player.wait(GLIDE);
+    const float rest = player.find("Colors")->box.left;
+    const Vector start = player.pixel(MIDDLE);
+    player.dragTo(1, start, start - Vector(100, 0));
+    EXPECT_NEAR(player.find("Colors")->box.left, rest - 100, 0.5) << device.screenWidth;
+    player.up(1, start - Vector(100, 0));
+  }
+}
+
 TEST_F(LessonMenu, SnapsToTheNearestCardWhichGreets) {
   EXPECT_TRUE(inFocus("Colors"));
   pull(200);

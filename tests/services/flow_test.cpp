@@ -95,6 +95,27 @@ TEST(Director, ASceneThatFailsToBuildLeadsBackToTheLesson) {
   EXPECT_EQ(simulator.scene(), LESSON_SCENE);
 }
 
+TEST(Director, ALessonScreenThatFailsToBuildLeavesAPlainScreenAndTheWayOn) {
+  Simulator simulator;
+  simulator.wait(3000);
+  Director& director = simulator.app().director;
+  director.addScene(std::string(LESSON_SCENE),
+                    [](const SceneParams&) -> std::unique_ptr<Scene> { throw std::runtime_error("bad"); });
+  simulator.changeScene(LESSON_SCENE, "animals");
+  simulator.wait(500);
+  EXPECT_TRUE(simulator.hadError());
+  const auto objects = simulator.objects();
+  ASSERT_EQ(objects.size(), 1U);
+  EXPECT_EQ(objects[0].name, "images/fullscreen_pattern_dark.png");
+  EXPECT_EQ(objects[0].box, Rect::at({}, simulator.engine().screen.pixelSize));
+
+  std::string log;
+  director.addScene("a", [&](const SceneParams&) { return std::make_unique<LoggedScene>(simulator.app(), log, "a"); });
+  simulator.changeScene("a");
+  simulator.wait(500);
+  EXPECT_EQ(log, "+a");
+}
+
 TEST_F(FlowTest, APauseHoldsEveryGameTimerTweenAndFrameAndNothingElse) {
   auto& box = child.engine().display.stage().add<Rectangle>(Vector(1, 1));
   int frames = 0;

@@ -20,6 +20,12 @@ std::vector<DeviceInfo> screenShapes() {
   return {{"Linux", 960, 640}, {"Linux", 1280, 720}, {"iPad", 1024, 768}, {"iPhone", 1136, 640}};
 }
 
+std::vector<DeviceInfo> everyScreenShape() {
+  auto shapes = screenShapes();
+  shapes.insert(shapes.end(), {{"Linux", 1280, 800}, {"iPad", 2048, 1536}});
+  return shapes;
+}
+
 Child::~Child() {
   for (const SimEvent& event : events()) {
     EXPECT_NE(event.type, JournalEntry::Type::Error) << event.name;

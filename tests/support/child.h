@@ -13,6 +13,8 @@ namespace jolo {
 
 // The four shapes of screen that every layout must suit.
 std::vector<DeviceInfo> screenShapes();
+// Those and the rarer ones, for what must be looked at on every shape there is.
+std::vector<DeviceInfo> everyScreenShape();
 
 // Names are matched by a part of them. When it ends, any error or missing resource fails the test.
 class Child : public Simulator {

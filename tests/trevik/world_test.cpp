@@ -1,5 +1,7 @@
+#include "base/math.h"
 #include "config/switches.h"
 #include "trevik/ball_game.h"
+#include "trevik/world/behaviors/force_behavior.h"
 #include "trevik/world/entities/explosion_fx.h"
 #include "trevik/world/entities/spawner.h"
 #include "trevik/world/entities/trail_fx.h"
@@ -75,6 +77,27 @@ TEST_F(WorldTest, ExplosionsPushAndOnlyTheFirstHurts) {
   EXPECT_EQ(world().getAll().size(), before);
   pinned.leaveWorld();
   EXPECT_FALSE(pinned.pathJoint);
+}
+
+TEST_F(WorldTest, ARadialPullJittersInRadiansAndALinearPushInDegrees) {
+  const PointMass body{.position = {340, 160}};
+  const struct {
+    ForceType type;
+    ForceOptions options;
+    Vector straight;  // without jitter
+    float widest;     // half the jitter, in radians
+  } laws[] = {{ForceType::RadialGravity, {.force = 1, .cx = 240, .cy = 160, .angleJitter = pi}, {-1, 0}, pi / 2},
+              {ForceType::Linear, {.force = 1, .angleJitter = 90}, {0, 1}, pi / 4}};
+  for (const auto& law : laws) {
+    const ForceLaw push = forceLaw(world(), law.type, law.options);
+    float widest = 0;
+    for (int draw = 0; draw < 500; ++draw) {
+      const Vector force = push(body).value();
+      widest = std::max(widest, std::acos(std::clamp(force.dotProduct(law.straight) / force.getLength(), -1.F, 1.F)));
+    }
+    EXPECT_LE(widest, law.widest + 1e-4F);
+    EXPECT_GT(widest, 0.9F * law.widest);
+  }
 }
 
 TEST_F(WorldTest, BallsReportWhyTheyShouldGo) {

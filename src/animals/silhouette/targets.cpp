@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "animals/puppet/animal_sprite.h"
 #include "animals/silhouette/slots.h"
 #include "services/flow/trigger.h"
 #include "services/services.h"
@@ -10,6 +11,13 @@ namespace jolo::silhouette {
 namespace {
 
 constexpr Millis FLY_OUT_GAP = 150;
+constexpr float TOP_ROOM = 4;  // above the tallest animal, for its rim
+
+// How far the animal reaches above its place, at scale 1.
+float heightOf(Services& app, const std::string& word) {
+  const AnimalSprite probe(app, word);
+  return -probe.localBounds().top;
+}
 
 }  // namespace
 
@@ -17,11 +25,17 @@ Targets::Targets(Services& app) : app_(app), animalSheet_(app.assets), rimSheet_
 
 void Targets::show(Level items) {
   Slots slots(app_.random, app_.system);
-  const float scale = animalScale(items.size(), app_.system);
   std::ranges::stable_sort(items, std::greater(), sizeOf);
-  shown_.clear();
+  std::vector<Vector> places;
+  // The animals of a level share one scale, small enough that the tallest of them stands whole under the top edge.
+  float scale = animalScale(items.size(), app_.system);
   for (const std::string& word : items) {
-    auto& silhouette = add<Silhouette>(app_, word, *this, slots.take(sizeOf(word)), scale);
+    places.push_back(slots.take(sizeOf(word)));
+    scale = std::min(scale, (places.back().y - TOP_ROOM) / heightOf(app_, word));
+  }
+  shown_.clear();
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto& silhouette = add<Silhouette>(app_, items[i], *this, places[i], scale);
     silhouette.dropIn();
     shown_.emplace_back(silhouette);
   }

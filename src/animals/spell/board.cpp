@@ -47,6 +47,7 @@ DisplayObject& Board::addHole(std::string key, Vector position, float scale) {
 
 Ball& Board::addBall(const BallDesign& design, Vector position) {
   auto& ball = add<Ball>(app_, design, position);
+  ball.grabbed.connect(*this, [this, &ball] { holdInPlace(ball); });  // a finger may take it out again
   ball.released.connect(*this, [this, &ball] { onReleased(ball); });
   balls_.push_back(&ball);
   return ball;
@@ -60,6 +61,7 @@ void Board::setPlaying(bool playing) {
 void Board::scatter(Vector impulse) {
   scattered_ = true;
   for (Ball* ball : balls_) {
+    holdInPlace(*ball);
     ball->body().setLinearVelocity({});  // so that they all leave together, and the word can still be read
     ball->body().applyLinearImpulse(impulse);
   }
@@ -74,6 +76,7 @@ void Board::onEnterFrame() {
   for (Ball* ball : balls_) {
     if (playing_) click(*ball);
     scattered_ ? keepAloft(*ball) : pull(*ball);
+    holdInPlace(*ball);
     ball->keepUpright();
   }
   if (!playing_) return;
@@ -86,6 +89,16 @@ void Board::click(Ball& ball) {
   if (!ball.correct || ball.snapped || ball.isHeld()) return;
   ball.snapped = true;
   app_.sfx.play("snap_out", 0.35F);
+}
+
+// A ball that has clicked into its hole stays there when another is carried past or dropped beside it: the holes
+// lie closer than two balls are wide. It goes on moving by the hole's pull, but no bump moves it, and a carried
+// ball passes over it, so that a column fills from the top as easily as from its foot.
+void Board::holdInPlace(Ball& ball) {
+  const bool settled = ball.snapped && ball.correct && !ball.isHeld() && !scattered_;
+  const bool carrying = std::ranges::any_of(balls_, &Ball::isHeld);
+  ball.body().setType(settled ? BodyType::Kinematic : BodyType::Dynamic);
+  ball.body().setSensor(settled && carrying);
 }
 
 void Board::pull(Ball& ball) {

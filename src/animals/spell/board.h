@@ -41,6 +41,7 @@ class Board : public Group {
   void onEnterFrame();
   void click(Ball& ball);
   void pull(Ball& ball);
+  void holdInPlace(Ball& ball);
   void creak();
   void onReleased(Ball& ball);
   void sparkleAt(Vector position, std::optional<float> lifespan = {});

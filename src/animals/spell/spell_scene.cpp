@@ -38,7 +38,8 @@ SpellScene::SpellScene(Services& app) : BoardScene(app, {.attraction = 18000, .f
 
 void SpellScene::placeAnimals() {
   animals_.clear();
-  for (const VocabEntry* entry : chooseAnimals(app_.random, app_.vocab.animals, letterCount)) {
+  words_ = chooseAnimals(app_.random, app_.vocab.animals, letterCount);
+  for (const VocabEntry* entry : words_) {
     auto animal = std::make_unique<MeadowAnimal>(app_, entry->word);
     const int page = pageOf(animals_.size());
     animals_.push_back(animal.get());
@@ -47,7 +48,7 @@ void SpellScene::placeAnimals() {
 }
 
 void SpellScene::setUp(Board& board) {
-  const VocabEntry& entry = app_.vocab.animals.at(animal().word());
+  const VocabEntry& entry = *words_[level()];
   const auto [spacing, scale] = wordSize(letterCount(entry));
   Vector hole(app_.system.centre().x - spacing * static_cast<float>(letterCount(entry) - 1) / 2,
               app_.system.isPad ? PAD_TARGET_Y : TARGET_Y * app_.system.thinness);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "animals/spell/board_scene.h"
+#include "animals/spell/levels.h"
 #include "animals/spell/meadow_animal.h"
 
 namespace jolo::spell {
@@ -23,6 +24,7 @@ class SpellScene : public BoardScene {
   MeadowAnimal& animal() const { return *animals_[level()]; }
 
   std::vector<MeadowAnimal*> animals_;  // by level
+  Animals words_;                       // their records, by level
 };
 
 }  // namespace jolo::spell

@@ -12,8 +12,10 @@ using twobytwo::ComboCounts;
 constexpr int PAIR = 2;
 constexpr int CALM_PAIRS = 3;  // of one chain; the next is worth getting excited about
 
+// A word without a record of its own has no plural to say; it is said as it stands.
 void playAudio(Services& app, const std::string& word, int size, const ComboCounts& counts) {
-  app.sounds.playAnimalVocab(size == 1 ? word : app.vocab.animals.at(word).plural,
+  const VocabEntry* entry = app.vocab.animals.at(word);
+  app.sounds.playAnimalVocab(size == 1 || !entry ? word : entry->plural,
                              groupVoice(app.product.language, size, counts));
 }
 

@@ -19,7 +19,6 @@ constexpr float SLIDE_DISTANCE = 100;
 constexpr float PAUSE_INSET = 26;
 constexpr float BUTTON_INSET = 35;
 constexpr float REPLAY_INSET = 85;
-constexpr Vector MUTE_OFFSET{0, 309};  // from the centre, which is out of view
 
 }  // namespace
 
@@ -76,7 +75,9 @@ void PanelComponent::buildBar() {
   buttons_ = {&createButton(menu, "menu", &PanelComponent::onMenuTouched),
               &createButton(resume, "resume", &PanelComponent::onResumeTouched),
               &createButton(replay, "replay", &PanelComponent::onReplayTouched)};
-  dolly_.add(std::make_unique<MuteButton>(app_), screen / 2 + MUTE_OFFSET);
+  // Halfway along the bar, in the gap between resume and the other two, where a grown-up looks for it.
+  const Vector music = portrait ? Vector(screen.x / 2, bottom) : Vector(BUTTON_INSET, screen.y / 2);
+  dolly_.add(std::make_unique<MuteButton>(app_), music);
 }
 
 Button& PanelComponent::createButton(Vector position, const std::string& name, void (PanelComponent::*onRelease)()) {

@@ -48,15 +48,18 @@ void Sprite::advance(Millis elapsed) {
   if (!playing_ || run.time <= 0) return;
   played_ += elapsed;
 
-  if (run.loopCount > 0 && played_ >= run.time * run.loopCount) {
+  // Frames of 33 1/3 ms add up to a hair under a whole run, which must count as the whole run: the same rounding
+  // for the end as for the step, or the last frame of a run would show the first one for a frame.
+  constexpr double ROUNDING = 1e-6;
+  const double runs = played_ / run.time + ROUNDING;
+  if (run.loopCount > 0 && runs >= run.loopCount) {
     frame_ = run.loopDirection == LoopDirection::Bounce ? 0 : run.count - 1;
     playing_ = false;
     ended_ = true;
     return;
   }
-  constexpr double ROUNDING = 1e-6;
   const int steps = stepsPerRun();
-  const auto step = static_cast<int>(static_cast<long>(played_ / run.time * steps + ROUNDING) % steps);
+  const auto step = static_cast<int>(static_cast<long>(runs * steps) % steps);
   frame_ = step < run.count ? step : steps - step;
 }
 

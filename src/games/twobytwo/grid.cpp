@@ -136,9 +136,11 @@ void Grid::score(const TileGroup& group) {
 }
 
 void Grid::popTile(Cell cell, int points) {
-  Tile* tile = *std::ranges::find(tiles_, cell, &Tile::cell);
-  std::erase(tiles_, tile);
   model_.clearAction(cell);
+  const auto found = std::ranges::find(tiles_, cell, &Tile::cell);
+  if (found == tiles_.end()) return;  // nothing on the screen to pop
+  Tile* tile = *found;
+  tiles_.erase(found);
   tile->pop();
   app_.particles.emit("shine", particleLayer_, tile->position(), {.maxParticles = sparklesFor(points)});
 }

@@ -32,10 +32,9 @@ float restX(size_t card) {
 Carousel::Carousel(Services& app, float rowY)
     : app_(app),
       scroller_(app, *this,
-                {.lowest = restX(app.menu.ALL_LESSONS.size() - 1),
-                 .highest = restX(0),
-                 .translateTouch = false,
-                 .snap = [this](float heading) { return settleNear(heading); }}) {
+                {.lowest = restX(app.menu.ALL_LESSONS.size() - 1), .highest = restX(0), .snap = [this](float heading) {
+                   return settleNear(heading);
+                 }}) {
   setY(rowY);
   addCatcher();
   for (const std::string& lesson : app.menu.ALL_LESSONS) addCard(app.menu.MENU_DATA.at(lesson));

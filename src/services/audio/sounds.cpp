@@ -47,9 +47,13 @@ Sounds::Channel Sounds::playCharacter(std::string syllable, const VoiceOptions& 
 
 // On a constant channel, to be heard out while its lesson opens.
 void Sounds::playLessonTitle(std::string lesson) {
-  if (const auto cue = script_.cueFor({Say::LessonTitle, lesson})) {
-    player_.playVoiceClip(*cue, channels_.getConstantChannel(), 1);
-  }
+  const auto cue = script_.cueFor({Say::LessonTitle, lesson});
+  if (!cue) return;
+  const Channels::ConstantTurn turn = channels_.takeConstantTurn();
+  if (!player_.playVoiceClip(*cue, turn.channel, 1)) return;
+  // A title tapped again starts over, rather than talk over the one before.
+  if (lastTitle_) channels_.stop(*lastTitle_);
+  lastTitle_ = turn;
 }
 
 Congratulation Sounds::getCongratulations(Praise kind) {

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "services/audio/channels.h"
 #include "services/audio/voice/script.h"
 #include "services/audio/voice_player.h"
 
 namespace jolo {
 
-class Channels;
 class Engine;
 class Translation;
 struct Layout;
@@ -95,6 +95,7 @@ class Sounds {
   Channel say(const voice::Request& request);
 
   Channels& channels_;
+  std::optional<Channels::ConstantTurn> lastTitle_;
   Random& random_;
   const Translation& translation_;
   voice::Script script_;

@@ -62,9 +62,13 @@ void Director::swap(const std::string& module, SceneParams params) {
   try {
     sceneLayer_.add(makers_.at(module)(params));
   } catch (...) {
-    // An empty screen would be a dead end.
+    // An empty screen would be a dead end: any other screen leads back to the lesson, and the lesson to a plain one.
     busy_ = false;
-    if (module != LESSON_SCENE) changeScene(LESSON_SCENE);
+    if (module != LESSON_SCENE) {
+      changeScene(LESSON_SCENE);
+    } else {
+      sceneLayer_.add(images_.create("images/fullscreen_pattern_dark.png", system_.size()), system_.centre());
+    }
     throw;
   }
   busy_ = false;

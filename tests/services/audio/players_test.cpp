@@ -51,6 +51,17 @@ TEST_F(SfxTest, ClicksTakeTurnsOnTheConstantChannels) {
   EXPECT_FLOAT_EQ(audio.volume(2), 0.25F);
 }
 
+TEST_F(SfxTest, EveryPressIsHeardHoweverQuickAndWhateverPlaysOnTheConstantChannels) {
+  for (const char* n : {"1", "2", "3", "4"}) record(std::string("audio/sfx/mp3/clickord") + n + ".mp3", 1);
+  record("audio/sfx/mp3/hot5.mp3", 3);
+  sfx.play("hot5", {.channel = channels.getConstantChannel()});
+  for (int click = 0; click < 5; ++click) {
+    engine.advance(100);
+    sfx.playClick();
+  }
+  EXPECT_EQ(heard(), "hot5@2 clickord1@3 clickord2@2 clickord3@3 clickord4@2 clickord1@3 ");
+}
+
 TEST_F(SfxTest, PicksVariantsAndStopsOnlyThePool) {
   for (const char* n : {"01", "02"}) record(std::string("audio/sfx/mp3/bling_") + n + ".mp3");
   EXPECT_EQ(sfx.play("bling_#02", 0.4F), 7);
@@ -190,6 +201,17 @@ TEST_F(SoundsTest, TitlesRotateEvenWhenDropped) {
   sounds.allow();
   sounds.playLessonTitle("animals");
   EXPECT_EQ(heard(), "m_animals@2 f_animals@2 ");
+}
+
+TEST_F(SoundsTest, ATitleTappedAgainStartsOver) {
+  for (const char* reader : {"m", "kep", "f"}) recordVoice(std::string("shared/titles/") + reader + "_animals");
+  for (int tap = 0; tap < 5; ++tap) {
+    sounds.playLessonTitle("animals");
+    engine.advance(300);
+  }
+  EXPECT_EQ(heard(), "m_animals@2 kep_animals@3 f_animals@2 m_animals@3 kep_animals@2 ");
+  EXPECT_TRUE(audio.isPlaying(2));
+  EXPECT_FALSE(audio.isPlaying(3)) << "the title before is cut short";
 }
 
 TEST_F(SoundsTest, RecordingsThatShareAKeyStayApart) {

@@ -26,7 +26,8 @@ constexpr Dye DYES[] = {
 
 Color colorOfWord(const Vocabulary& vocab, const std::string& word) {
   for (const auto& [color, garment] : DYES) {
-    if (word == color || word == garment) return vocab.colors.at(color).color;
+    const VocabEntry* dye = vocab.colors.at(color);
+    if (dye && (word == color || word == garment)) return dye->color;
   }
   return AFTER_COLOR;
 }

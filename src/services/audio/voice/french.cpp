@@ -10,7 +10,7 @@ bool isSpace(const Take& take) {
   return take.word == " ";
 }
 bool isAdjective(const Take& take) {
-  return take.vocabulary.vehicleAdjectives.find(take.word);
+  return take.vocabulary.vehicleAdjectives.at(take.word);
 }
 
 // A cop's sentence is asked for by its English code, such as "2/14_arm". The second cop is the man.

@@ -8,7 +8,7 @@
 namespace jolo::voice {
 
 void animalFolder(Take& take) {
-  if (take.vocabulary.animals.find(take.word)) take.form = "animals/";
+  if (take.vocabulary.animals.at(take.word)) take.form = "animals/";
 }
 
 // The oldest recordings still carry their number in the studio's catalogue.

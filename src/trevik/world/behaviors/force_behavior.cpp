@@ -19,7 +19,8 @@ struct Field {
 
   float strength(const PointMass& body) const { return options.force * (options.scaled ? body.mass : 1); }
   float outwards(const PointMass& body) const { return getAngleTo(centre, body.position); }
-  float jitter() const { return options.angleJitter == 0 ? 0 : random.jittery(0, options.angleJitter / 2) / RAD2DEG; }
+  // In the option's own unit: radians for the radial pull, degrees for the linear push.
+  float jitter() const { return options.angleJitter == 0 ? 0 : random.jittery(0, options.angleJitter / 2); }
   Vector against(float heading, const PointMass& body) const { return -towards(heading) * strength(body); }
 
   ForceOptions options;
@@ -32,7 +33,7 @@ Vector radialGravity(const Field& field, const PointMass& body) {
 }
 
 Vector linear(const Field& field, const PointMass& body) {
-  return field.against(field.options.angle / RAD2DEG + field.jitter(), body);
+  return field.against((field.options.angle + field.jitter()) / RAD2DEG, body);
 }
 
 Vector orbit(const Field& field, const PointMass& body) {

@@ -21,7 +21,7 @@ struct ForceOptions {
   std::optional<float> cx;
   std::optional<float> cy;
   float angle = 0;        // degrees: 0 pushes down, 90 left
-  float angleJitter = 0;  // degrees from one extreme to the other
+  float angleJitter = 0;  // from one extreme to the other: radians for a radial pull, degrees for a linear push
   Direction direction = Direction::CounterClockwise;
 };
 
