@@ -1,20 +1,18 @@
 """Listens to the baked files by measuring them. Each check yields (passed, what it found)."""
 
 import re
+import unicodedata
 from dataclasses import dataclass
 from pathlib import Path
 
 import numpy as np
-import soundfile
 from scipy import signal
 
-from . import dsp, files, praat, voices
+from . import dsp, files, praat, recogniser, voices
 from .music import Tune
 from .song import LEAD_IN, Song
 from .voices import Clip
 
-_RECOGNISER = Path("/usr/share/pocketsphinx/model/en-us")
-_RECOGNISER_RATE = 16000
 # Seconds from the voice studio's prompt to the start of its recording.
 _PROMPT_TIME = {"english": 1.66, "spanish": 1.66, "french": 2.26, "german": 2.26, "chinese": 3.06}
 _QUIETEST_VOICE_VOLUME = 0.7
@@ -81,35 +79,41 @@ def _tones(clips, measured):
         yield lifts.min() > 0, f"excited is {higher} and {wider:.1f} wider"
 
 
-def recognise(sounds, grammar: str) -> list[str]:
-    """What the recogniser hears in each sound, given the phrases to choose from."""
-    with files.scratch() as folder:
-        for index, sound in enumerate(sounds):
-            sound = dsp.resample(np.pad(sound, dsp.frames(0.3)), _RECOGNISER_RATE / dsp.RATE)
-            room = np.random.default_rng(0).normal(0, 1e-4, len(sound))  # it was never taught perfect silence
-            soundfile.write(folder / f"{index}.raw", sound + room, _RECOGNISER_RATE, subtype="PCM_16")
-        (folder / "list").write_text("".join(f"{index}\n" for index in range(len(sounds))))
-        (folder / "grammar").write_text(f"#JSGF V1.0; grammar phrases; public <phrase> = {grammar};")
-        files.run("pocketsphinx_batch", "-hmm", _RECOGNISER / "en-us", "-dict", _RECOGNISER / "cmudict-en-us.dict",
-                  "-jsgf", folder / "grammar", "-adcin", "yes", "-cepdir", folder, "-cepext", ".raw",
-                  "-ctl", folder / "list", "-hyp", folder / "heard")
-        return [line.rpartition("(")[0].strip() for line in (folder / "heard").read_text().splitlines()]
+# The animals in characters, simplified and traditional, since the Chinese script spells them in pinyin.
+_CHARACTERS = {"bear": ("熊",), "bird": ("鸟", "鳥"), "cat": ("猫", "貓"), "dog": ("狗",), "lion": ("狮子", "獅子"),
+               "monkey": ("猴子",), "mouse": ("老鼠",), "pig": ("猪", "豬"), "rabbit": ("兔子",), "tiger": ("老虎",)}
+_PLURALS = {"mice": "mouse"}
+
+
+def _animal(line: str) -> str:
+    """The animal a line names: 2bears, a_bear and bears are all the bear."""
+    key = line.lstrip("0123456789").removeprefix("a_")
+    return _PLURALS.get(key, key.removesuffix("s"))
+
+
+def _words(text: str) -> str:
+    """Lower case, without accents or marks, so that a recogniser's spelling habits do not count."""
+    plain = "".join(c for c in unicodedata.normalize("NFD", text.lower()) if unicodedata.category(c)[0] in "LNZ")
+    return f" {' '.join(plain.split())} "
+
+
+def _names_it(clip: Clip, heard: str) -> bool:
+    if clip.language == "chinese":
+        return any(spelling in heard for spelling in _CHARACTERS[_animal(clip.line)])
+    return _words(clip.text.split()[-1]) in _words(heard)
 
 
 def _understood(clips):
-    if not (clips := [clip for clip in clips if "/animals/" in clip.out]):
-        return
-    phrases = [clip.text.split() for clip in clips]
-    openers = " | ".join(sorted({words[0] for words in phrases if len(words) > 1}))
-    animals = " | ".join(sorted({words[-1] for words in phrases}))
-    heard = recognise([_read(clip) for clip in clips], f"[{openers}] ({animals})")
-
-    def animal(text):
-        return text.rpartition(" ")[2].replace("mice", "mouse").removesuffix("s")
-
-    missed = [Path(clip.out).stem for clip, text in zip(clips, heard) if animal(text) != animal(clip.text)]
-    right = len(clips) - len(missed)
-    yield right >= 0.95 * len(clips), f"the recogniser names the animal in {right} of {len(clips)} {missed or ''}"
+    """Every animal clip, by narrator: what a recogniser that knows only the language makes of it."""
+    clips = [clip for clip in clips if "/animals/" in clip.out]
+    for narrator in sorted({clip.narrator for clip in clips}):
+        theirs = [clip for clip in clips if clip.narrator == narrator]
+        heard = recogniser.recognise([_read(clip) for clip in theirs], theirs[0].language)
+        missed = [f"{Path(clip.out).stem}={said.text!r}"
+                  for clip, said in zip(theirs, heard) if not _names_it(clip, said.text)]
+        confidence = np.mean([said.confidence for said in heard])
+        found = f"{narrator}: {recogniser.MODEL} hears the animal in {len(theirs) - len(missed)} of {len(theirs)}"
+        yield not missed, f"{found}, {confidence:.2f} sure on average {missed or ''}"
 
 
 def _loop(tune: Tune, measures: Measures):
@@ -150,8 +154,7 @@ def report(targets, pool) -> bool:
     for language in _PROMPT_TIME:
         if clips := [target for target in targets if isinstance(target, Clip) and target.language == language]:
             checks += [(language, check(clips, measured)) for check in (_levels, _prompts, _tones)]
-            if language == "english":
-                checks.append((language, _understood(clips)))
+            checks.append((language, _understood(clips)))
     for target in targets:
         if check := {Tune: _loop, Song: _singing}.get(type(target)):
             checks.append((Path(target.out).stem, check(target, measured[target.out])))

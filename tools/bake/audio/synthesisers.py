@@ -7,7 +7,7 @@ from pathlib import Path
 
 import numpy as np
 
-from . import dsp, files
+from . import dsp, files, neural
 
 _SYLLABLE_RECORDINGS = Path("/usr/share/gcin-voice/ogg")
 _SPLICE = dsp.frames(0.04)  # longest overlap of two pieces of a syllable
@@ -27,6 +27,11 @@ class Voice:
     brightness: float = 0
     tonal: bool = False
 
+    @property
+    def natural(self) -> bool:
+        """A neural voice speaks with a person's melody, and hears a question in its question mark."""
+        return self.synthesiser == "piper"
+
     def sources(self) -> bytes:
         return (files.CONTENT / "syllables.toml").read_bytes() if self.synthesiser == "syllables" else b""
 
@@ -40,7 +45,7 @@ class Phone:
 
 def _without_pauses(sound, start: float, end: float):
     """Silences what lies around the words: a voice learnt from recordings breathes and rustles there."""
-    words = sound[dsp.frames(start - 0.02) : dsp.frames(end + 0.07)]
+    words = sound[dsp.frames(max(0, start - 0.02)) : dsp.frames(end + 0.07)]
     return np.pad(dsp.faded(words, 0.015, 0.04), dsp.frames(0.05))
 
 
@@ -105,12 +110,17 @@ def _syllables(voice: Voice, text: str, _folder: Path):
     return np.pad(np.concatenate(sounds), dsp.frames(0.05))
 
 
-_SYNTHESISERS = {"flite": _flite, "festival": _festival, "espeak-ng": _espeak, "syllables": _syllables}
+def _piper(voice: Voice, text: str, _folder: Path):
+    sound = neural.speak(voice.name, text, voice.speed)
+    return _without_pauses(sound, 0, len(sound) / dsp.RATE)
+
+
+_SYNTHESISERS = {"flite": _flite, "festival": _festival, "espeak-ng": _espeak, "syllables": _syllables, "piper": _piper}
 
 
 def speak(voice: Voice, text: str) -> np.ndarray:
     """Speech as the synthesiser gives it. It is cached, since every tone of a line starts from it."""
-    sources = Path(__file__).read_bytes() + voice.sources()
+    sources = Path(__file__).read_bytes() + Path(neural.__file__).read_bytes() + voice.sources()
     cached = files.CACHE / "speech" / hashlib.sha256(sources + repr((voice, text)).encode()).hexdigest()
     if not cached.exists():
         with files.scratch() as folder:

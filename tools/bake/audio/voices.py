@@ -23,6 +23,7 @@ class Tone:
     melody: list[float]
     lift: float = 0
     speed: float = 1
+    mark: str = ""
 
 
 @dataclass(frozen=True)
@@ -41,7 +42,8 @@ class Clip:
     def render(self) -> dict[str, bytes]:
         voice = self.voice
         # Playing a voice faster moves its formants; reshaping then sets its pitch and its length afresh.
-        sound = dsp.resample(speak(voice, self.text), 1 / voice.formants)
+        said = self.text + self.tone.mark if voice.natural and self.text[-1].isalnum() else self.text
+        sound = dsp.resample(speak(voice, said), 1 / voice.formants)
         sound = dsp.brightened(dsp.filtered(sound, "highpass", 60), voice.brightness)
         span = [limit * voice.formants for limit in voice.span]
         times, notes = praat.pitch_track(sound, span)
@@ -51,7 +53,10 @@ class Clip:
             stretch /= voice.speed
         sound = praat.reshape(sound, span, zip(times, self._intoned(notes, span)), [(0, 0), (length, length * stretch)])
         sound = np.pad(dsp.faded(sound[dsp.audible(sound, _SILENCE)], 0.004, 0.02), dsp.frames(0.01))
-        return {self.out: files.mp3(dsp.levelled(sound, LOUDNESS), quality=6)}
+        sound = dsp.levelled(sound, LOUDNESS)
+        if voice.natural:  # a neural voice's peaks are sharper, and ducking them takes the limiter a second round
+            sound = dsp.levelled(sound, LOUDNESS)
+        return {self.out: files.mp3(sound, quality=6)}
 
     def _intoned(self, notes, span):
         home = dsp.semitones(self.voice.pitch)

@@ -1,0 +1,77 @@
+"""Speech from neural voices, fetched by name from the model hub."""
+
+import json
+from functools import cache
+from pathlib import Path
+
+import numpy as np
+
+from . import dsp, files
+
+_VOICES = "rhasspy/piper-voices"
+_SEED = 1.0  # the voice draws its own noise; a fixed seed makes each bake say a line the same way
+# Frames of about 12 ms that one sound may last. Left alone, a voice sometimes holds a pause between two words, or the
+# silence after the last one, for seconds, and then babbles into it.
+_LONGEST_SOUND = 24
+# How much the voice varies its sounds and their lengths, from 0 to its own 0.67 and 0.8. A steadier voice says a word
+# on its own more clearly: a recogniser understood about a sixth more of the animals at this setting.
+_VARIETY = 0.3
+_SILENT = set(" ^$.,;:!?")  # what marks a pause, or the start or end of the line, and is not heard
+_RELEASE = 0.1  # seconds: a last consonant sounds on a little past its place
+
+
+def _repository_path(name: str) -> str:
+    """en_US-john-medium lies at en/en_US/john/medium/en_US-john-medium."""
+    locale, speaker, quality = name.split("-")
+    return f"{locale.split('_')[0]}/{locale}/{speaker}/{quality}/{name}"
+
+
+@cache
+def _seeded_model(name: str) -> Path:
+    """The voice with its random draws seeded, so that the same text always gives the same speech, and each of its
+    sounds held for `_LONGEST_SOUND` frames at most."""
+    import onnx
+    from huggingface_hub import hf_hub_download
+
+    model = onnx.load(hf_hub_download(_VOICES, _repository_path(name) + ".onnx"))
+    for node in model.graph.node:
+        if node.op_type.startswith("Random"):
+            node.attribute.append(onnx.helper.make_attribute("seed", _SEED))
+    _limit_lengths(model.graph, onnx)
+    seeded = files.CACHE / "voices" / f"{name}.onnx"
+    files.write_if_changed(seeded, model.SerializeToString())
+    settings = Path(hf_hub_download(_VOICES, _repository_path(name) + ".onnx.json"))
+    files.write_if_changed(seeded.with_suffix(".onnx.json"), settings.read_bytes())
+    return seeded
+
+
+def _limit_lengths(graph, onnx) -> None:
+    """The voice rounds up each sound's length in frames, once; the limit goes right after that rounding, and the
+    lengths become an output too."""
+    (rounding,) = [node for node in graph.node if node.op_type == "Ceil"]
+    lengths = rounding.output[0]
+    rounding.output[0] = f"{lengths}/unlimited"
+    limit = onnx.helper.make_tensor(f"{lengths}/limit", onnx.TensorProto.FLOAT, [], [_LONGEST_SOUND])
+    graph.initializer.append(limit)
+    graph.node.append(onnx.helper.make_node("Min", [rounding.output[0], limit.name], [lengths]))
+    graph.output.append(onnx.helper.make_empty_tensor_value_info(lengths))  # tells where each sound lies
+
+
+def speak(name: str, text: str, speed: float) -> np.ndarray:
+    """`text` read by the named voice at `speed`, up to its last sound. A fresh session each time keeps one
+    line's noise from another's."""
+    import onnxruntime
+    from piper import PiperConfig, PiperVoice, SynthesisConfig
+
+    model = _seeded_model(name)
+    options = onnxruntime.SessionOptions()
+    options.intra_op_num_threads = options.inter_op_num_threads = 1  # the bake runs a line in each of its processes
+    session = onnxruntime.InferenceSession(str(model), sess_options=options, providers=["CPUExecutionProvider"])
+    voice = PiperVoice(session, PiperConfig.from_dict(json.loads(model.with_suffix(".onnx.json").read_text())))
+    settings = SynthesisConfig(length_scale=1 / speed, noise_scale=_VARIETY, noise_w_scale=_VARIETY, normalize_audio=False)
+    (said,) = voice.synthesize(text, settings, include_alignments=True)
+    ends = np.cumsum([sound.num_samples for sound in said.phoneme_alignments])
+    spoken = [index for index, sound in enumerate(said.phoneme_alignments) if sound.phoneme not in _SILENT]
+    # The sound runs a little ahead of where the voice says it lies, so only the end is cut by it.
+    words = said.audio_float_array[: ends[spoken[-1]] + round(_RELEASE * voice.config.sample_rate)].astype(float)
+    return dsp.resample(words, dsp.RATE / voice.config.sample_rate)

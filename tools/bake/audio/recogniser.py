@@ -1,0 +1,54 @@
+"""Listens to speech as a stranger would: a speech recogniser that is told the language and nothing else."""
+
+from dataclasses import dataclass
+from functools import cache
+
+import numpy as np
+
+from . import dsp
+
+MODEL = "openai/whisper-base"  # the small model hears a little better, and takes four times as long on two cores
+_RATE = 16000
+_BATCH = 8
+_LANGUAGES = {"english": "en", "spanish": "es", "french": "fr", "german": "de", "chinese": "zh"}
+
+
+@dataclass(frozen=True)
+class Heard:
+    text: str
+    confidence: float  # the mean probability of the words it wrote
+
+
+@cache
+def _model():
+    import torch
+    from transformers import WhisperForConditionalGeneration, WhisperProcessor
+
+    torch.set_num_threads(2)
+    return WhisperProcessor.from_pretrained(MODEL), WhisperForConditionalGeneration.from_pretrained(MODEL).eval()
+
+
+def _batch(sounds, language: str) -> list[Heard]:
+    import torch
+
+    processor, model = _model()
+    mono = [np.asarray(sound, float).reshape(len(sound), -1).mean(axis=1) for sound in sounds]
+    waves = [dsp.resample(sound, _RATE / dsp.RATE) for sound in mono]
+    features = processor(waves, sampling_rate=_RATE, return_tensors="pt").input_features
+    with torch.inference_mode():
+        out = model.generate(features, language=_LANGUAGES[language], task="transcribe", max_new_tokens=24,
+                             return_dict_in_generate=True, output_scores=True)
+    chances = model.compute_transition_scores(out.sequences, out.scores, normalize_logits=True).exp()
+    special = set(processor.tokenizer.all_special_ids)
+    heard = []
+    for tokens, chance in zip(out.sequences[:, -chances.shape[1]:], chances):
+        spoken = [float(p) for token, p in zip(tokens.tolist(), chance) if token not in special]
+        text = processor.tokenizer.decode(tokens, skip_special_tokens=True).strip()
+        heard.append(Heard(text, float(np.mean(spoken)) if spoken else 0.0))
+    return heard
+
+
+def recognise(sounds, language: str) -> list[Heard]:
+    """What the recogniser writes down for each sound."""
+    batches = (sounds[start : start + _BATCH] for start in range(0, len(sounds), _BATCH))
+    return [heard for batch in batches for heard in _batch(batch, language)]
