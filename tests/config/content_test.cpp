@@ -78,6 +78,7 @@ TEST(Vocabulary, SpellsInTheTaughtLanguage) {
 
 TEST(Vocabulary, AWordThatATopicDoesNotHoldHasNoRecordThere) {
   const Vocabulary english(Language::English);
+  EXPECT_NO_THROW(static_cast<void>(english.animals.at("red")));
   EXPECT_EQ(english.animals.at("red"), nullptr);
   EXPECT_EQ(english.colors.at("lion"), nullptr);
   EXPECT_EQ(english.numbers.at(""), nullptr);
