@@ -23,7 +23,8 @@ def pitch_track(sound, span) -> tuple[np.ndarray, np.ndarray]:
     """
     with files.scratch() as folder:
         _run(sound, script, folder)
-        times, pitches = np.loadtxt(folder / "track", ndmin=2).T
+        track = np.array((folder / "track").read_text().split(), dtype=float)  # rows of a time and a pitch
+    times, pitches = track.reshape(-1, 2).T  # a sound with no voiced moment has no rows
     return times, dsp.semitones(pitches)
 
 
