@@ -1,7 +1,6 @@
 """Listens to the baked files by measuring them. Each check yields (passed, what it found)."""
 
 import re
-import unicodedata
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -91,16 +90,10 @@ def _animal(line: str) -> str:
     return _PLURALS.get(key, key.removesuffix("s"))
 
 
-def _words(text: str) -> str:
-    """Lower case, without accents or marks, so that a recogniser's spelling habits do not count."""
-    plain = "".join(c for c in unicodedata.normalize("NFD", text.lower()) if unicodedata.category(c)[0] in "LNZ")
-    return f" {' '.join(plain.split())} "
-
-
 def _names_it(clip: Clip, heard: str) -> bool:
     if clip.language == "chinese":
         return any(spelling in heard for spelling in _CHARACTERS[_animal(clip.line)])
-    return _words(clip.text.split()[-1]) in _words(heard)
+    return f" {recogniser.plain(clip.text.split()[-1], clip.language)} " in f" {recogniser.plain(heard, clip.language)} "
 
 
 def _understood(clips):

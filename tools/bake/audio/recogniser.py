@@ -1,5 +1,6 @@
 """Listens to speech as a stranger would: a speech recogniser that is told the language and nothing else."""
 
+import unicodedata
 from dataclasses import dataclass
 from functools import cache
 
@@ -46,6 +47,15 @@ def _batch(sounds, language: str) -> list[Heard]:
         text = processor.tokenizer.decode(tokens, skip_special_tokens=True).strip()
         heard.append(Heard(text, float(np.mean(spoken)) if spoken else 0.0))
     return heard
+
+
+def plain(text: str, language: str) -> str:
+    """What a text says, without the spelling habits that a listener need not share: in Chinese its characters, in
+    the other languages its words in lower case, without accents or marks."""
+    if language == "chinese":
+        return "".join(c for c in text if unicodedata.category(c) == "Lo")
+    letters = unicodedata.normalize("NFD", text.lower())
+    return " ".join("".join(c for c in letters if unicodedata.category(c)[0] in "LNZ").split())
 
 
 def recognise(sounds, language: str) -> list[Heard]:

@@ -7,11 +7,13 @@ from pathlib import Path
 
 import numpy as np
 
-from . import dsp, files, neural
+from . import dsp, files, kokoro, neural
 
 _SYLLABLE_RECORDINGS = Path("/usr/share/gcin-voice/ogg")
 _SPLICE = dsp.frames(0.04)  # longest overlap of two pieces of a syllable
 _LONGEST_PERIOD = dsp.frames(1 / 180)
+_QUIET_EDGES = -40  # dB below the peak: what lies under it before the first word and after the last is silenced
+_ENVELOPE = dsp.frames(0.01)
 
 
 @dataclass(frozen=True)
@@ -26,14 +28,19 @@ class Voice:
     formants: float = 1
     brightness: float = 0
     tonal: bool = False
+    reads: str = ""  # for a voice of many languages, the one that it reads
 
     @property
     def natural(self) -> bool:
         """A neural voice speaks with a person's melody, and hears a question in its question mark."""
-        return self.synthesiser == "piper"
+        return self.synthesiser in ("piper", "kokoro")
 
     def sources(self) -> bytes:
-        return (files.CONTENT / "syllables.toml").read_bytes() if self.synthesiser == "syllables" else b""
+        if self.synthesiser == "syllables":
+            return (files.CONTENT / "syllables.toml").read_bytes()
+        if self.synthesiser == "kokoro":
+            return kokoro.style(self.name).tobytes()
+        return b""
 
 
 @dataclass(frozen=True)
@@ -115,12 +122,29 @@ def _piper(voice: Voice, text: str, _folder: Path):
     return _without_pauses(sound, 0, len(sound) / dsp.RATE)
 
 
-_SYNTHESISERS = {"flite": _flite, "festival": _festival, "espeak-ng": _espeak, "syllables": _syllables, "piper": _piper}
+def _kokoro(voice: Voice, text: str, _folder: Path):
+    sound = kokoro.speak(voice.name, voice.reads, text, voice.speed)
+    # The voice clicks, now and then, into the hush before its first word; measured over a few milliseconds, the
+    # click is too short to count as the start.
+    envelope = np.sqrt(np.convolve(sound**2, np.ones(_ENVELOPE) / _ENVELOPE, mode="same"))
+    words = dsp.audible(envelope, _QUIET_EDGES)
+    return _without_pauses(sound, words.start / dsp.RATE, words.stop / dsp.RATE)
+
+
+_SYNTHESISERS = {
+    "flite": _flite,
+    "festival": _festival,
+    "espeak-ng": _espeak,
+    "syllables": _syllables,
+    "piper": _piper,
+    "kokoro": _kokoro,
+}
 
 
 def speak(voice: Voice, text: str) -> np.ndarray:
     """Speech as the synthesiser gives it. It is cached, since every tone of a line starts from it."""
-    sources = Path(__file__).read_bytes() + Path(neural.__file__).read_bytes() + voice.sources()
+    code = b"".join(Path(module.__file__).read_bytes() for module in (dsp, kokoro, neural))
+    sources = Path(__file__).read_bytes() + code + voice.sources()
     cached = files.CACHE / "speech" / hashlib.sha256(sources + repr((voice, text)).encode()).hexdigest()
     if not cached.exists():
         with files.scratch() as folder:
