@@ -93,7 +93,8 @@ def _animal(line: str) -> str:
 def _names_it(clip: Clip, heard: str) -> bool:
     if clip.language == "chinese":
         return any(spelling in heard for spelling in _CHARACTERS[_animal(clip.line)])
-    return f" {recogniser.plain(clip.text.split()[-1], clip.language)} " in f" {recogniser.plain(heard, clip.language)} "
+    word = recogniser.plain(clip.text.split()[-1], clip.language)
+    return f" {word} " in f" {recogniser.plain(heard, clip.language)} "
 
 
 def _understood(clips):

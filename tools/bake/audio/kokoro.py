@@ -1,16 +1,17 @@
 """Speech from a neural voice that reads the phonemes of many languages, fetched by name from the model hub.
 
-Its speakers are our own. Each is a style, 256 numbers kept in content/audio/styles/: the first half sets how the
-voice sounds, the second how it speaks. `styles.py` finds them by listening to what they say.
+Its speakers are our own. Each is a style, 256 numbers kept in content/audio/styles/, which `styles.py` finds by
+having a recogniser listen to what they say.
 """
 
 import json
 import re
 from functools import cache
+from pathlib import Path
 
 import numpy as np
 
-from . import dsp, files
+from . import dsp, files, neural
 
 _MODEL = "onnx-community/Kokoro-82M-v1.0-ONNX"
 _RATE = 24000
@@ -24,20 +25,17 @@ _RESPELT = str.maketrans({"ʏ": "y", "-": None})
 
 @cache
 def _session():
-    import onnxruntime
     from huggingface_hub import hf_hub_download
 
-    options = onnxruntime.SessionOptions()
-    options.intra_op_num_threads = options.inter_op_num_threads = 1  # the bake runs a line in each of its processes
-    model = hf_hub_download(_MODEL, "onnx/model.onnx")
-    return onnxruntime.InferenceSession(model, sess_options=options, providers=["CPUExecutionProvider"])
+    return neural.single_threaded_session(hf_hub_download(_MODEL, "onnx/model.onnx"))
 
 
 @cache
 def _alphabet() -> dict[str, int]:
     from huggingface_hub import hf_hub_download
 
-    return json.loads(open(hf_hub_download(_MODEL, "tokenizer.json"), encoding="utf-8").read())["model"]["vocab"]
+    tokenizer = Path(hf_hub_download(_MODEL, "tokenizer.json"))
+    return json.loads(tokenizer.read_text(encoding="utf-8"))["model"]["vocab"]
 
 
 def style_path(name: str):

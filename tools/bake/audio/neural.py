@@ -57,6 +57,15 @@ def _limit_lengths(graph, onnx) -> None:
     graph.output.append(onnx.helper.make_empty_tensor_value_info(lengths))  # tells where each sound lies
 
 
+def single_threaded_session(model):
+    """A model to run on one thread: the bake runs a line in each of its processes."""
+    import onnxruntime
+
+    options = onnxruntime.SessionOptions()
+    options.intra_op_num_threads = options.inter_op_num_threads = 1
+    return onnxruntime.InferenceSession(str(model), sess_options=options, providers=["CPUExecutionProvider"])
+
+
 def speak(name: str, text: str, speed: float) -> np.ndarray:
     """`text` read by the named voice at `speed`, up to its last sound. A fresh session each time keeps one
     line's noise from another's."""
@@ -64,9 +73,7 @@ def speak(name: str, text: str, speed: float) -> np.ndarray:
     from piper import PiperConfig, PiperVoice, SynthesisConfig
 
     model = _seeded_model(name)
-    options = onnxruntime.SessionOptions()
-    options.intra_op_num_threads = options.inter_op_num_threads = 1  # the bake runs a line in each of its processes
-    session = onnxruntime.InferenceSession(str(model), sess_options=options, providers=["CPUExecutionProvider"])
+    session = single_threaded_session(model)
     voice = PiperVoice(session, PiperConfig.from_dict(json.loads(model.with_suffix(".onnx.json").read_text())))
     settings = SynthesisConfig(length_scale=1 / speed, noise_scale=_VARIETY, noise_w_scale=_VARIETY, normalize_audio=False)
     (said,) = voice.synthesize(text, settings, include_alignments=True)
