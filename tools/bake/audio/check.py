@@ -82,6 +82,8 @@ def _tones(clips, measured):
 _CHARACTERS = {"bear": ("熊",), "bird": ("鸟", "鳥"), "cat": ("猫", "貓"), "dog": ("狗",), "lion": ("狮子", "獅子"),
                "monkey": ("猴子",), "mouse": ("老鼠",), "pig": ("猪", "豬"), "rabbit": ("兔子",), "tiger": ("老虎",)}
 _PLURALS = {"mice": "mouse"}
+# Words that a script spells as they sound, for a synthesiser that misreads them, by how a listener writes them.
+_RESPELT = {"Fögel": "Vögel"}
 
 
 def _animal(line: str) -> str:
@@ -90,11 +92,12 @@ def _animal(line: str) -> str:
     return _PLURALS.get(key, key.removesuffix("s"))
 
 
-def _names_it(clip: Clip, heard: str) -> bool:
+def names_it(clip: Clip, heard: str) -> bool:
     if clip.language == "chinese":
         return any(spelling in heard for spelling in _CHARACTERS[_animal(clip.line)])
-    word = recogniser.plain(clip.text.split()[-1], clip.language)
-    return f" {word} " in f" {recogniser.plain(heard, clip.language)} "
+    said = clip.text.split()[-1]
+    heard = f" {recogniser.plain(heard, clip.language)} "
+    return any(f" {recogniser.plain(word, clip.language)} " in heard for word in (said, _RESPELT.get(said, said)))
 
 
 def _understood(clips):
@@ -104,7 +107,7 @@ def _understood(clips):
         theirs = [clip for clip in clips if clip.narrator == narrator]
         heard = recogniser.recognise([_read(clip) for clip in theirs], theirs[0].language)
         missed = [f"{Path(clip.out).stem}={said.text!r}"
-                  for clip, said in zip(theirs, heard) if not _names_it(clip, said.text)]
+                  for clip, said in zip(theirs, heard) if not names_it(clip, said.text)]
         confidence = np.mean([said.confidence for said in heard])
         found = f"{narrator}: {recogniser.MODEL} hears the animal in {len(theirs) - len(missed)} of {len(theirs)}"
         yield not missed, f"{found}, {confidence:.2f} sure on average {missed or ''}"

@@ -19,8 +19,12 @@ STYLE_SIZE = 256
 _MARKS = re.compile(r"\s*([,;:.!?¿¡])\s*")  # the voice hears them as pauses and melody; espeak-ng drops them
 _UNTAUGHT_MARKS = "¿¡"  # the voice learnt Spanish from the closing marks alone
 _NONSYLLABIC = "\u032f"  # the pinyin reader marks the glide of a diphthong, which the voice does not know
+_TIE = "^"  # between the letters of one sound, in what espeak-ng writes
+# Sounds that espeak-ng writes in two tied letters, which the voice learnt as one.
+_JOINED = {"a^ɪ": "I", "a^ʊ": "W", "d^z": "ʣ", "d^ʒ": "ʤ", "e^ɪ": "A", "o^ʊ": "O", "ə^ʊ": "Q", "s^s": "S",
+           "t^s": "ʦ", "t^ʃ": "ʧ", "ɔ^ɪ": "Y"}
 # The espeak-ng spellings that the voice was not taught, by the closest that it was.
-_RESPELT = str.maketrans({"ʏ": "y", "-": None})
+_RESPELT = str.maketrans({"ʏ": "y", "-": None, _TIE: None})
 
 
 @cache
@@ -60,7 +64,10 @@ def _spelt(words: str, language: str) -> str:
     syllables."""
     if language == "pinyin":
         return _pinyin(words)
-    return " ".join(files.run("espeak-ng", "-q", "--ipa", "-v", language, words).split()).translate(_RESPELT)
+    spelt = " ".join(files.run("espeak-ng", "-q", "--ipa", f"--tie={_TIE}", "-v", language, words).split())
+    for tied, sound in _JOINED.items():
+        spelt = spelt.replace(tied, sound)
+    return spelt.translate(_RESPELT)
 
 
 def phonemes(text: str, language: str) -> str:

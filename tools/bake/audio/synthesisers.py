@@ -13,6 +13,7 @@ _SYLLABLE_RECORDINGS = Path("/usr/share/gcin-voice/ogg")
 _SPLICE = dsp.frames(0.04)  # longest overlap of two pieces of a syllable
 _LONGEST_PERIOD = dsp.frames(1 / 180)
 _QUIET_EDGES = -40  # dB below the peak: what lies under it before the first word and after the last is silenced
+_MURMUR = -35  # dB below the loudest few milliseconds: the many-language voice hums this softly before some words
 _ENVELOPE = dsp.frames(0.01)
 
 
@@ -127,7 +128,7 @@ def _kokoro(voice: Voice, text: str, _folder: Path):
     # The voice clicks, now and then, into the hush before its first word; measured over a few milliseconds, the
     # click is too short to count as the start.
     envelope = np.sqrt(np.convolve(sound**2, np.ones(_ENVELOPE) / _ENVELOPE, mode="same"))
-    words = dsp.audible(envelope, _QUIET_EDGES)
+    words = dsp.audible(envelope, _MURMUR)
     return _without_pauses(sound, words.start / dsp.RATE, words.stop / dsp.RATE)
 
 
