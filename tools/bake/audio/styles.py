@@ -47,8 +47,6 @@ _CONFIDENCE_WEIGHT = 0.3  # beside the share of the letters understood
 _PITCH_LEEWAY = 2  # semitones off the pitch asked for that cost nothing
 _PITCH_COST = 0.05  # per semitone beyond them
 _PITCH_SPAN = (60, 500)  # Hz
-
-
 _NAMED_WEIGHT = 1  # for the share of a narrator's clips in which the recogniser hears the animal
 
 
@@ -132,7 +130,8 @@ def main() -> None:
     if not (options.pitch or options.narrator):
         parser.error("a speaker without a narrator needs --pitch")
     pitch = options.pitch or trials[0].clip.voice.pitch
-    with Pool(options.workers) as pool:  # before the recogniser starts its threads, which a forked worker would not have
+    # The pool starts before the recogniser starts its threads, which a forked worker would not have.
+    with Pool(options.workers) as pool:
         # What a new style must beat to replace the one that it starts from.
         best = pool.apply(_cost, (start, pitch, trials)) if options.start else np.inf
         while time.monotonic() - began < options.minutes * 60:
