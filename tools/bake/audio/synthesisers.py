@@ -125,8 +125,8 @@ def _piper(voice: Voice, text: str, _folder: Path):
 
 def _kokoro(voice: Voice, text: str, _folder: Path):
     sound = kokoro.speak(voice.name, voice.reads, text, voice.speed)
-    # The voice clicks, now and then, into the hush before its first word; measured over a few milliseconds, the
-    # click is too short to count as the start.
+    # The voice clicks, now and then, into the hush before its first word, and often hums there; measured over a
+    # few milliseconds, the click is too short to count as the start, and the hum too soft.
     envelope = np.sqrt(np.convolve(sound**2, np.ones(_ENVELOPE) / _ENVELOPE, mode="same"))
     words = dsp.audible(envelope, _MURMUR)
     return _without_pauses(sound, words.start / dsp.RATE, words.stop / dsp.RATE)
