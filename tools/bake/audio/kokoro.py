@@ -6,6 +6,7 @@ having a recogniser listen to what they say.
 
 import json
 import re
+import unicodedata
 from functools import cache
 from pathlib import Path
 
@@ -23,6 +24,7 @@ _TIE = "^"  # between the letters of one sound, in what espeak-ng writes
 # Sounds that espeak-ng writes in two tied letters, which the voice learnt as one.
 _JOINED = {"a^ɪ": "I", "a^ʊ": "W", "d^z": "ʣ", "d^ʒ": "ʤ", "e^ɪ": "A", "o^ʊ": "O", "ə^ʊ": "Q", "s^s": "S",
            "t^s": "ʦ", "t^ʃ": "ʧ", "ɔ^ɪ": "Y"}
+_VOICELESS = set("fhkpstxçʃθχɕʂʦʧS")
 # The espeak-ng spellings that the voice was not taught, by the closest that it was.
 _RESPELT = str.maketrans({"ʏ": "y", "-": None, _TIE: None})
 
@@ -68,6 +70,12 @@ def _spelt(words: str, language: str) -> str:
     for tied, sound in _JOINED.items():
         spelt = spelt.replace(tied, sound)
     return spelt.translate(_RESPELT)
+
+
+def ends_voiceless(text: str, language: str) -> bool:
+    """Whether the last sound of `text` is a hiss, a puff or a stop, and not a vowel or a voiced consonant."""
+    letters = [sound for sound in phonemes(text, language) if unicodedata.category(sound) in ("Ll", "Lu")]
+    return bool(letters) and letters[-1] in _VOICELESS
 
 
 def phonemes(text: str, language: str) -> str:

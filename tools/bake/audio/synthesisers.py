@@ -15,6 +15,10 @@ _LONGEST_PERIOD = dsp.frames(1 / 180)
 _QUIET_EDGES = -40  # dB below the peak: what lies under it before the first word and after the last is silenced
 _MURMUR = -35  # dB below the loudest few milliseconds: the many-language voice hums this softly before some words
 _ENVELOPE = dsp.frames(0.01)
+_BLIP = 0.06  # seconds: a sound this short, set apart from the words, is a click or a murmur of the voice
+_APART = 0.1  # seconds of hush that set it apart
+_HISS_BAND = 3000  # Hz
+_HISS_SHARE = 0.75  # of a moment's power above the band: a breath, not a voice
 
 
 @dataclass(frozen=True)
@@ -125,11 +129,42 @@ def _piper(voice: Voice, text: str, _folder: Path):
 
 def _kokoro(voice: Voice, text: str, _folder: Path):
     sound = kokoro.speak(voice.name, voice.reads, text, voice.speed)
-    # The voice clicks, now and then, into the hush before its first word, and often hums there; measured over a
-    # few milliseconds, the click is too short to count as the start, and the hum too soft.
-    envelope = np.sqrt(np.convolve(sound**2, np.ones(_ENVELOPE) / _ENVELOPE, mode="same"))
-    words = dsp.audible(envelope, _MURMUR)
+    words = _words(sound)
+    if not kokoro.ends_voiceless(text, voice.reads):
+        # After a last vowel the voice often breathes out audibly, which a listener hears as an s: "león" as "leóns".
+        stop = _before_breath(sound, words)
+        sound = np.concatenate([sound[:stop], np.zeros(len(sound) - stop)])
+        words = slice(words.start, stop)
     return _without_pauses(sound, words.start / dsp.RATE, words.stop / dsp.RATE)
+
+
+def _words(sound) -> slice:
+    """Where the many-language voice's words lie. It clicks, now and then, into the hush before its first word or
+    after its last, and often hums there: a click is shorter than a word, and a hum softer."""
+    envelope = np.sqrt(np.convolve(sound**2, np.ones(_ENVELOPE) / _ENVELOPE, mode="same"))
+    loud = (envelope > dsp.gain(dsp.peak(envelope) + _MURMUR)).astype(int)
+    starts, stops = np.flatnonzero(np.diff(loud, prepend=0) > 0), np.flatnonzero(np.diff(loud, append=0) < 0) + 1
+    pieces = [[starts[0], stops[0]]]
+    for start, stop in zip(starts[1:], stops[1:]):
+        if start - pieces[-1][1] < dsp.frames(_APART):
+            pieces[-1][1] = stop
+        else:
+            pieces.append([start, stop])
+    spoken = [piece for piece in pieces if piece[1] - piece[0] >= dsp.frames(_BLIP)] or pieces
+    return slice(spoken[0][0], spoken[-1][1])
+
+
+def _before_breath(sound, words: slice) -> int:
+    """Where the breath after the last word starts: the moments there have most of their power in the treble."""
+    stop = words.stop
+    while stop - _ENVELOPE > words.start and _breathy(sound[stop - _ENVELOPE : stop]):
+        stop -= _ENVELOPE
+    return stop
+
+
+def _breathy(moment) -> bool:
+    power = np.abs(np.fft.rfft(moment * np.hanning(len(moment)))) ** 2
+    return power[np.fft.rfftfreq(len(moment), 1 / dsp.RATE) > _HISS_BAND].sum() > _HISS_SHARE * power.sum()
 
 
 _SYNTHESISERS = {
