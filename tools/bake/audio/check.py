@@ -16,6 +16,7 @@ from .voices import Clip
 _PROMPT_TIME = {"english": 1.66, "spanish": 1.66, "french": 2.26, "german": 2.26, "chinese": 3.06}
 _QUIETEST_VOICE_VOLUME = 0.7
 _MUSIC_VOLUME = 0.6
+_BATCH = 8  # clips that a recogniser hears at once
 
 
 @dataclass
@@ -100,16 +101,32 @@ def names_it(clip: Clip, heard: str) -> bool:
     return any(f" {recogniser.plain(word, clip.language)} " in heard for word in (said, _RESPELT.get(said, said)))
 
 
-def _understood(clips):
-    """Every animal clip, by narrator: what a recogniser that knows only the language makes of it."""
+def _listened(job) -> list[recogniser.Heard]:
+    clips, name = job
+    return recogniser.recognise([_read(clip) for clip in clips], clips[0].language, name)
+
+
+def _heard(clips, name: str, pool) -> list[recogniser.Heard]:
+    """What the named recogniser writes down for each clip, which the pool's processes share out."""
+    batches = [(clips[start : start + _BATCH], name) for start in range(0, len(clips), _BATCH)]
+    return [heard for batch in pool.map(_listened, batches) for heard in batch]
+
+
+def _understood(clips, pool):
+    """Every animal clip, by narrator: what a recogniser that knows only the language makes of it. The quick one
+    listens first, and the careful one again to each clip whose animal the quick one missed."""
     clips = [clip for clip in clips if "/animals/" in clip.out]
     for narrator in sorted({clip.narrator for clip in clips}):
         theirs = [clip for clip in clips if clip.narrator == narrator]
-        heard = recogniser.recognise([_read(clip) for clip in theirs], theirs[0].language)
+        heard = _heard(theirs, recogniser.QUICK, pool)
+        again = [index for index, (clip, said) in enumerate(zip(theirs, heard)) if not names_it(clip, said.text)]
+        for index, said in zip(again, _heard([theirs[index] for index in again], recogniser.CAREFUL, pool)):
+            heard[index] = said
         missed = [f"{Path(clip.out).stem}={said.text!r}"
                   for clip, said in zip(theirs, heard) if not names_it(clip, said.text)]
         confidence = np.mean([said.confidence for said in heard])
-        found = f"{narrator}: {recogniser.MODEL} hears the animal in {len(theirs) - len(missed)} of {len(theirs)}"
+        found = (f"{narrator}: {recogniser.QUICK} hears the animal in {len(theirs) - len(again)} of {len(theirs)}, "
+                 f"and {recogniser.CAREFUL} in {len(again) - len(missed)} of the {len(again)} others")
         yield not missed, f"{found}, {confidence:.2f} sure on average {missed or ''}"
 
 
@@ -151,7 +168,7 @@ def report(targets, pool) -> bool:
     for language in _PROMPT_TIME:
         if clips := [target for target in targets if isinstance(target, Clip) and target.language == language]:
             checks += [(language, check(clips, measured)) for check in (_levels, _prompts, _tones)]
-            checks.append((language, _understood(clips)))
+            checks.append((language, _understood(clips, pool)))
     for target in targets:
         if check := {Tune: _loop, Song: _singing}.get(type(target)):
             checks.append((Path(target.out).stem, check(target, measured[target.out])))
