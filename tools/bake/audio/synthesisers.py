@@ -18,9 +18,7 @@ _ENVELOPE = dsp.frames(0.01)
 _BLIP = 0.06  # seconds: a sound this short, set apart from the words, is a click or a murmur of the voice
 _APART = 0.1  # seconds of hush that set it apart
 _HISS_BAND = 3000  # Hz
-_VOICED_TREBLE = 0.5  # of a voiced moment's power, at most, lies above the band
-_VOICED = -30  # dB below the peak: a voiced moment of a word is louder
-_BREATH_FADE = dsp.frames(0.03)  # the word's own last sound dies away over it
+_HISS_SHARE = 0.75  # of a moment's power above the band: a breath, not a voice
 
 
 @dataclass(frozen=True)
@@ -135,10 +133,8 @@ def _kokoro(voice: Voice, text: str, _folder: Path):
     if not kokoro.ends_voiceless(text, voice.reads):
         # After a last vowel the voice often breathes out audibly, which a listener hears as an s: "león" as "leóns".
         stop = _before_breath(sound, words)
-        fall = sound[stop : stop + _BREATH_FADE]
-        fall = fall * np.linspace(1, 0, len(fall))
-        sound = np.concatenate([sound[:stop], fall, np.zeros(len(sound) - stop - len(fall))])
-        words = slice(words.start, stop + len(fall))
+        sound = np.concatenate([sound[:stop], np.zeros(len(sound) - stop)])
+        words = slice(words.start, stop)
     return _without_pauses(sound, words.start / dsp.RATE, words.stop / dsp.RATE)
 
 
@@ -159,19 +155,16 @@ def _words(sound) -> slice:
 
 
 def _before_breath(sound, words: slice) -> int:
-    """Where the breath after the last word starts: after the last moment that is loud, with its power below the
-    treble. The breath is mostly treble, and where it is not, it is softer than a word."""
-    loud = dsp.gain(dsp.peak(sound) + _VOICED)
+    """Where the breath after the last word starts: the moments there have most of their power in the treble."""
     stop = words.stop
-    while stop - _ENVELOPE > words.start and not _voiced(sound[stop - _ENVELOPE : stop], loud):
+    while stop - _ENVELOPE > words.start and _breathy(sound[stop - _ENVELOPE : stop]):
         stop -= _ENVELOPE
     return stop
 
 
-def _voiced(moment, loud: float) -> bool:
+def _breathy(moment) -> bool:
     power = np.abs(np.fft.rfft(moment * np.hanning(len(moment)))) ** 2
-    treble = power[np.fft.rfftfreq(len(moment), 1 / dsp.RATE) > _HISS_BAND].sum()
-    return treble < _VOICED_TREBLE * power.sum() and np.sqrt(np.mean(moment**2)) > loud
+    return power[np.fft.rfftfreq(len(moment), 1 / dsp.RATE) > _HISS_BAND].sum() > _HISS_SHARE * power.sum()
 
 
 _SYNTHESISERS = {
