@@ -16,7 +16,6 @@ from .voices import Clip
 _PROMPT_TIME = {"english": 1.66, "spanish": 1.66, "french": 2.26, "german": 2.26, "chinese": 3.06}
 _QUIETEST_VOICE_VOLUME = 0.7
 _MUSIC_VOLUME = 0.6
-_BATCH = 8  # clips that a recogniser hears at once
 
 
 @dataclass
@@ -108,7 +107,7 @@ def _listened(job) -> list[recogniser.Heard]:
 
 def _heard(clips, name: str, pool) -> list[recogniser.Heard]:
     """What the named recogniser writes down for each clip, which the pool's processes share out."""
-    batches = [(clips[start : start + _BATCH], name) for start in range(0, len(clips), _BATCH)]
+    batches = [(clips[start : start + recogniser.BATCH], name) for start in range(0, len(clips), recogniser.BATCH)]
     return [heard for batch in pool.map(_listened, batches) for heard in batch]
 
 

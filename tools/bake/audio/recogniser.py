@@ -13,7 +13,7 @@ QUICK = "openai/whisper-base"
 # and takes four times as long.
 CAREFUL = "openai/whisper-small"
 _RATE = 16000
-_BATCH = 8
+BATCH = 8  # sounds heard at once
 _LANGUAGES = {"english": "en", "spanish": "es", "french": "fr", "german": "de", "chinese": "zh"}
 
 
@@ -63,5 +63,5 @@ def plain(text: str, language: str) -> str:
 
 def recognise(sounds, language: str, name: str = QUICK) -> list[Heard]:
     """What the named recogniser writes down for each sound."""
-    batches = (sounds[start : start + _BATCH] for start in range(0, len(sounds), _BATCH))
+    batches = (sounds[start : start + BATCH] for start in range(0, len(sounds), BATCH))
     return [heard for batch in batches for heard in _batch(batch, language, name)]
