@@ -27,6 +27,10 @@ _JOINED = {"a^ɪ": "I", "a^ʊ": "W", "d^z": "ʣ", "d^ʒ": "ʤ", "e^ɪ": "A", "o^
 _VOICELESS = set("fhkpstxçʃθχɕʂʦʧS")
 # The espeak-ng spellings that the voice was not taught, by the closest that it was.
 _RESPELT = str.maketrans({"ʏ": "y", "-": None, _TIE: None})
+# The sounds of a language that the voice was never taught, by the nearest that it learnt in another. German's r is
+# the French one, and its "-er" the vowel that ends Portuguese "casa". Spoken as the Spanish trill and the English
+# "nurse" vowel instead, fewer of the German animals were understood.
+_BORROWED = {"de": str.maketrans({"r": "ʁ", "ɾ": "ʁ", "ɜ": "ɐ"})}
 
 
 @cache
@@ -69,7 +73,7 @@ def _spelt(words: str, language: str) -> str:
     spelt = " ".join(files.run("espeak-ng", "-q", "--ipa", f"--tie={_TIE}", "-v", language, words).split())
     for tied, sound in _JOINED.items():
         spelt = spelt.replace(tied, sound)
-    return spelt.translate(_RESPELT)
+    return spelt.translate(_RESPELT).translate(_BORROWED.get(language, {}))
 
 
 def ends_voiceless(text: str, language: str) -> bool:
