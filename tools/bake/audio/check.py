@@ -64,7 +64,10 @@ def _prompts(clips, measured):
 
 
 def _tones(clips, measured):
-    tracks = {(clip.line, clip.narrator, clip.tone.code): measured[clip.out].notes for clip in clips}
+    if unpitched := [Path(clip.out).stem for clip in clips if not len(measured[clip.out].notes)]:
+        yield False, f"no pitch heard in {len(unpitched)} clips {unpitched}"
+    pitched = [clip for clip in clips if len(measured[clip.out].notes)]
+    tracks = {(clip.line, clip.narrator, clip.tone.code): measured[clip.out].notes for clip in pitched}
 
     def above_statement(code, feature):
         pairs = [(notes, tracks.get((line, who, "n"))) for (line, who, tone), notes in tracks.items() if tone == code]
