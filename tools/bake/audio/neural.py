@@ -16,8 +16,11 @@ _LONGEST_SOUND = 24
 # How much the voice varies its sounds and their lengths, from 0 to its own 0.67 and 0.8. A steadier voice says a word
 # on its own more clearly: a recogniser understood about a sixth more of the animals at this setting.
 _VARIETY = 0.3
-_SILENT = set(" ^$.,;:!?")  # what marks a pause, or the start or end of the line, and is not heard
+_SILENT = set("_ ^$.,;:!?")  # what marks a pause, or the start or end of the line, and is not heard
+_BREAK = " "  # between words
+_OPENING = 4  # ids before the first word: the line's start and the break, each with the pause after it
 _RELEASE = 0.1  # seconds: a last consonant sounds on a little past its place
+_AHEAD = 0.1  # seconds by which a first sound may come before its place
 
 
 def _repository_path(name: str) -> str:
@@ -67,18 +70,25 @@ def single_threaded_session(model):
 
 
 def speak(name: str, text: str, speed: float) -> np.ndarray:
-    """`text` read by the named voice at `speed`, up to its last sound. A fresh session each time keeps one
-    line's noise from another's."""
-    import onnxruntime
+    """`text` read by the named voice at `speed`, from its first sound to its last. A fresh session each time keeps
+    one line's noise from another's."""
     from piper import PiperConfig, PiperVoice, SynthesisConfig
 
     model = _seeded_model(name)
     session = single_threaded_session(model)
     voice = PiperVoice(session, PiperConfig.from_dict(json.loads(model.with_suffix(".onnx.json").read_text())))
     settings = SynthesisConfig(length_scale=1 / speed, noise_scale=_VARIETY, noise_w_scale=_VARIETY, normalize_audio=False)
-    (said,) = voice.synthesize(text, settings, include_alignments=True)
-    ends = np.cumsum([sound.num_samples for sound in said.phoneme_alignments])
-    spoken = [index for index, sound in enumerate(said.phoneme_alignments) if sound.phoneme not in _SILENT]
-    # The sound runs a little ahead of where the voice says it lies, so only the end is cut by it.
-    words = said.audio_float_array[: ends[spoken[-1]] + round(_RELEASE * voice.config.sample_rate)].astype(float)
-    return dsp.resample(words, dsp.RATE / voice.config.sample_rate)
+    (sounds,) = voice.phonemize(text)
+    # Started at once, the voice swallows a first p, t or k ("cat" is heard as "hat", "tigers" as "Higers"); a word's
+    # break before it gives that sound room.
+    ids = voice.phonemes_to_ids([_BREAK, *sounds])
+    audio, lengths = voice.phoneme_ids_to_audio(ids, settings, include_alignments=True)
+    silent = {code for sound, codes in voice.config.phoneme_id_map.items() if sound in _SILENT for code in codes}
+    last = max(index for index, code in enumerate(ids) if code not in silent)
+    rate = voice.config.sample_rate
+    # Each sound's own samples, and those of the pause that follows it. The voice draws a breath in the break, and
+    # the words run a little ahead of where it says they lie.
+    start = max(0, np.sum(lengths[:_OPENING]) - round(_AHEAD * rate))
+    end = np.sum(lengths[: last + 2]) + round(_RELEASE * rate)
+    words = np.asarray(audio, float).reshape(-1)[start:end]
+    return dsp.resample(words, dsp.RATE / rate)
