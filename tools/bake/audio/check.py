@@ -2,6 +2,7 @@
 
 import re
 from dataclasses import dataclass
+from functools import cache
 from pathlib import Path
 
 import numpy as np
@@ -115,8 +116,9 @@ def _heard(clips, name: str, pool) -> list[recogniser.Heard]:
 
 
 def _understood(clips, pool):
-    """Every animal clip, by narrator: what a recogniser that knows only the language makes of it. The quick one
-    listens first, and the careful one again to each clip whose animal the quick one missed."""
+    """Every animal clip, by narrator: what a recogniser that knows only the language writes down. The quick one
+    listens first, and the careful one again to each clip whose animal the quick one missed. Open transcription of a
+    lone word is a poor judge (even a clear "oiseau" may be written "wazoo"), so these figures are only printed."""
     clips = [clip for clip in clips if "/animals/" in clip.out]
     for narrator in sorted({clip.narrator for clip in clips}):
         theirs = [clip for clip in clips if clip.narrator == narrator]
@@ -127,9 +129,71 @@ def _understood(clips, pool):
         missed = [f"{Path(clip.out).stem}={said.text!r}"
                   for clip, said in zip(theirs, heard) if not names_it(clip, said.text)]
         confidence = np.mean([said.confidence for said in heard])
-        found = (f"{narrator}: {recogniser.QUICK} hears the animal in {len(theirs) - len(again)} of {len(theirs)}, "
+        found = (f"{narrator}: {recogniser.QUICK} writes the animal in {len(theirs) - len(again)} of {len(theirs)}, "
                  f"and {recogniser.CAREFUL} in {len(again) - len(missed)} of the {len(again)} others")
-        yield not missed, f"{found}, {confidence:.2f} sure on average {missed or ''}"
+        yield None, f"{found}, {confidence:.2f} sure on average {missed or ''}"
+
+
+# Chinese counts, in characters: 两只 is "two of" an animal.
+_COUNTED = {"": "", "1": "一只", "2": "两只", "3": "三只", "4": "四只", "5": "五只", "6": "六只", "7": "七只", "8": "八只"}
+# The share of each narrator's animal clips that a listener must tell apart, and the counts that the clips of each
+# reached when this check began, which no narrator may fall below.
+_TOLD_APART_SHARE = 0.95
+_TOLD_APART_BEFORE = {
+    ("english", "m"): 220, ("english", "f"): 220,
+    ("spanish", "m"): 199, ("spanish", "f"): 197,
+    ("french", "m"): 165, ("french", "f"): 132,
+    ("german", "m"): 199, ("german", "f"): 192,
+    ("chinese", "m"): 96, ("chinese", "f"): 87,
+}
+_TONAL = ("chinese",)  # its syllables sound like many characters, so its figures are only printed
+
+
+def _shape(line: str) -> tuple:
+    """What a line says of its animal besides which one it is: its count, its article, whether it is plural."""
+    rest = line.lstrip("0123456789")
+    return line[: len(line) - len(rest)], rest.startswith("a_"), _animal(rest) != rest.removeprefix("a_")
+
+
+def _written(clip: Clip) -> str:
+    """The clip's line as a listener writes it down."""
+    if clip.language == "chinese":
+        return _COUNTED[_shape(clip.line)[0]] + _CHARACTERS[_animal(clip.line)][0]
+    words = [_RESPELT.get(word, word) for word in clip.text.split()]
+    return " ".join(words)[0].upper() + " ".join(words)[1:] + clip.tone.mark
+
+
+@cache
+def _choices() -> dict[tuple, dict[str, str]]:
+    """For a language, narrator, tone and shape of line, each animal's clip as a listener writes it."""
+    table = {}
+    for clip in voices.clips():
+        if "/animals/" in clip.out:
+            key = (clip.language, clip.narrator, clip.tone.code, _shape(clip.line))
+            table.setdefault(key, {})[_animal(clip.line)] = _written(clip)
+    return table
+
+
+def _picked(clip: Clip) -> bool:
+    """Whether the recogniser, told that the clip names one of the ten animals in its way, picks the right one."""
+    choices = _choices()[(clip.language, clip.narrator, clip.tone.code, _shape(clip.line))]
+    animals = sorted(choices)
+    scores = recogniser.likelihoods(_read(clip), clip.language, [choices[animal] for animal in animals])
+    return animals[int(np.argmax(scores))] == _animal(clip.line)
+
+
+def _told_apart(clips, pool):
+    """Every animal clip, by narrator, as a child hears it: which of the ten animals is the likeliest to be named."""
+    clips = [clip for clip in clips if "/animals/" in clip.out]
+    for narrator in sorted({clip.narrator for clip in clips}):
+        theirs = [clip for clip in clips if clip.narrator == narrator]
+        picked = list(pool.map(_picked, theirs, chunksize=4))
+        wrong = [Path(clip.out).stem for clip, right in zip(theirs, picked) if not right]
+        count, language = sum(picked), theirs[0].language
+        before = _TOLD_APART_BEFORE.get((language, narrator), 0)
+        found = f"{narrator}: the animal told apart from the other nine in {count} of {len(theirs)} (was {before})"
+        held = count >= max(before, _TOLD_APART_SHARE * len(theirs))
+        yield None if language in _TONAL else held, f"{found} {wrong or ''}"
 
 
 def _loop(tune: Tune, measures: Measures):
@@ -164,20 +228,23 @@ def _singing(song: Song, measures: Measures):
     yield max(off_time) <= 0.06, f"{len(words)} words, the worst {max(off_time) * 1000:.0f} ms off the regions file"
 
 
+_VERDICTS = {True: "ok  ", False: "FAIL", None: "    "}
+
+
 def report(targets, pool) -> bool:
     measured = dict(zip((target.out for target in targets), pool.map(_measure, targets, chunksize=8)))
     checks = [("all", _everything(measured))]
     for language in _PROMPT_TIME:
         if clips := [target for target in targets if isinstance(target, Clip) and target.language == language]:
             checks += [(language, check(clips, measured)) for check in (_levels, _prompts, _tones)]
-            checks.append((language, _understood(clips, pool)))
+            checks += [(language, _told_apart(clips, pool)), (language, _understood(clips, pool))]
     for target in targets:
         if check := {Tune: _loop, Song: _singing}.get(type(target)):
             checks.append((Path(target.out).stem, check(target, measured[target.out])))
 
     results = []
     for subject, check in checks:
-        for passed, finding in check:
-            print(f"{'ok  ' if passed else 'FAIL'} {subject}: {finding}", flush=True)
-            results.append(passed)
+        for passed, finding in check:  # a finding that is only printed passes as None
+            print(f"{_VERDICTS[passed]} {subject}: {finding}", flush=True)
+            results.append(passed is not False)
     return all(results)

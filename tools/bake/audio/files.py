@@ -18,8 +18,8 @@ RESOURCES = ROOT / "resources"
 CACHE = ROOT / ".cache" / "audio"
 
 
-def run(*command) -> str:
-    done = subprocess.run([str(word) for word in command], capture_output=True, text=True, errors="replace")
+def run(*command, folder: Path | None = None) -> str:
+    done = subprocess.run([str(word) for word in command], capture_output=True, text=True, errors="replace", cwd=folder)
     if done.returncode != 0:
         raise ValueError(f"{command[0]} failed: {done.stderr or done.stdout}")
     return done.stdout

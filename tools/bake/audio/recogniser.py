@@ -65,3 +65,29 @@ def recognise(sounds, language: str, name: str = QUICK) -> list[Heard]:
     """What the named recogniser writes down for each sound."""
     batches = (sounds[start : start + BATCH] for start in range(0, len(sounds), BATCH))
     return [heard for batch in batches for heard in _batch(batch, language, name)]
+
+
+def likelihoods(sound, language: str, texts: list[str], name: str = QUICK) -> list[float]:
+    """How likely the named recogniser finds each text to be what `sound` says: the log-probability that it writes
+    the text's tokens and then ends, when it is made to write that text. A listener who knows what might be said
+    picks the likeliest."""
+    import torch
+
+    processor, model = _model(name)
+    tokenizer = processor.tokenizer
+    start = tokenizer.convert_tokens_to_ids(
+        ["<|startoftranscript|>", f"<|{_LANGUAGES[language]}|>", "<|transcribe|>", "<|notimestamps|>"])
+    space = "" if language == "chinese" else " "  # as the recogniser writes a line down
+    rows = [start + tokenizer.encode(space + text, add_special_tokens=False) + [tokenizer.eos_token_id]
+            for text in texts]
+    longest = max(map(len, rows))
+    padded = torch.tensor([row + [tokenizer.eos_token_id] * (longest - len(row)) for row in rows])
+    # Each token is scored where it is written: after the start, and before what pads the shorter rows.
+    written = torch.tensor([[len(start) <= place < len(row) for place in range(1, longest)] for row in rows])
+    mono = np.asarray(sound, float).reshape(len(sound), -1).mean(axis=1)
+    features = processor([dsp.resample(mono, _RATE / dsp.RATE)], sampling_rate=_RATE, return_tensors="pt")
+    with torch.inference_mode():
+        heard = model.model.encoder(features.input_features).last_hidden_state
+        logits = model(encoder_outputs=(heard.expand(len(rows), -1, -1),), decoder_input_ids=padded[:, :-1]).logits
+    chances = torch.log_softmax(logits.float(), dim=-1).gather(2, padded[:, 1:, None])[..., 0]
+    return (chances * written).sum(dim=1).tolist()

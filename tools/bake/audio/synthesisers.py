@@ -7,7 +7,7 @@ from pathlib import Path
 
 import numpy as np
 
-from . import dsp, files, kokoro, neural
+from . import dsp, files, kokoro, neural, pico
 
 _SYLLABLE_RECORDINGS = Path("/usr/share/gcin-voice/ogg")
 _SPLICE = dsp.frames(0.04)  # longest overlap of two pieces of a syllable
@@ -37,8 +37,8 @@ class Voice:
 
     @property
     def natural(self) -> bool:
-        """A neural voice speaks with a person's melody, and hears a question in its question mark."""
-        return self.synthesiser in ("piper", "kokoro")
+        """A voice learnt from a person speaks with that person's melody, and hears a question in its question mark."""
+        return self.synthesiser in ("piper", "kokoro", "pico")
 
     def sources(self) -> bytes:
         if self.synthesiser == "syllables":
@@ -167,6 +167,12 @@ def _breathy(moment) -> bool:
     return power[np.fft.rfftfreq(len(moment), 1 / dsp.RATE) > _HISS_BAND].sum() > _HISS_SHARE * power.sum()
 
 
+def _pico(voice: Voice, text: str, _folder: Path):
+    sound = pico.speak(voice.name, text, voice.speed)
+    words = dsp.audible(sound, _QUIET_EDGES)
+    return _without_pauses(sound, words.start / dsp.RATE, words.stop / dsp.RATE)
+
+
 _SYNTHESISERS = {
     "flite": _flite,
     "festival": _festival,
@@ -174,12 +180,13 @@ _SYNTHESISERS = {
     "syllables": _syllables,
     "piper": _piper,
     "kokoro": _kokoro,
+    "pico": _pico,
 }
 
 
 def speak(voice: Voice, text: str) -> np.ndarray:
     """Speech as the synthesiser gives it. It is cached, since every tone of a line starts from it."""
-    code = b"".join(Path(module.__file__).read_bytes() for module in (dsp, kokoro, neural))
+    code = b"".join(Path(module.__file__).read_bytes() for module in (dsp, kokoro, neural, pico))
     sources = Path(__file__).read_bytes() + code + voice.sources()
     cached = files.CACHE / "speech" / hashlib.sha256(sources + repr((voice, text)).encode()).hexdigest()
     if not cached.exists():
