@@ -322,7 +322,7 @@ TEST_F(DatabaseTest, ARepairOutlivesAKill) {
   const auto repair = std::chrono::steady_clock::now() - start;
   ASSERT_TRUE(fs::exists(documents / "data.db.corrupt"));
 
-  constexpr int CUTS = 60;
+  constexpr int CUTS = 150;
   int cutShort = 0;
   for (int cut = 0; cut < CUTS; ++cut) {
     const TempDir place;
