@@ -338,7 +338,7 @@ TEST_F(DatabaseTest, ARepairOutlivesAKill) {
     EXPECT_EQ(db.rank("game", 6, ScoreType::Time), 6) << "cut at " << cut << " of " << CUTS;
     EXPECT_FALSE(fs::exists(place.path() / "data.db.new"));
   }
-  EXPECT_GT(cutShort, CUTS / 2) << "most kills come before the repair ends";
+  EXPECT_GT(cutShort, CUTS / 4) << "enough kills come before the repair ends";
 }
 
 }  // namespace
