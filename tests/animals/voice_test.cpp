@@ -323,15 +323,13 @@ TEST(VoiceGame, WithoutAMicrophoneTheRowShowsAnAlertAndTheLessonStaysUsable) {
   EXPECT_EQ(child.scene(), "_animals.whack.whack_scene");
 }
 
-TEST(VoiceGame, TheStudioRemovesTakesThatAKillCutOff) {
+TEST(VoiceGame, TakesThatAKillCutOffAreRemovedWhenTheAppStarts) {
   const TempDir documents;
   const auto place = [&](const char* name) { return documents.path() / name; };
   std::ofstream(place("animals_voice_bear1.part")) << "RIFF";
   std::ofstream(place("animals_voice_bear2")) << "RIFF";
   Hum hum;
   Child child(Platform{.documents = documents.path(), .microphone = std::make_unique<ToneMicrophone>(hum)});
-  EXPECT_TRUE(std::filesystem::exists(place("animals_voice_bear1.part")));
-  child.openActivity("voice");
   EXPECT_FALSE(std::filesystem::exists(place("animals_voice_bear1.part")));
   EXPECT_TRUE(std::filesystem::exists(place("animals_voice_bear2")));
 }

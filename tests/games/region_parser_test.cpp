@@ -74,21 +74,26 @@ TEST(RegionParser, OffsetsEveryTimeButAnInTimeOfZero) {
 
   TestEngine engine;
   const auto firstAppears = [&](Millis offset, bool isApple) {
-    return loadRegions(engine.files, "song_animals", offset, isApple).at(0).appear;
+    return loadRegions(engine.files, engine.journal, "song_animals", offset, isApple).at(0).appear;
   };
   EXPECT_EQ(firstAppears(1150, false) - firstAppears(0, true), 1400);
-  EXPECT_TRUE(loadRegions(engine.files, "no_such_song", 0, false).empty());
+  EXPECT_TRUE(loadRegions(engine.files, engine.journal, "no_such_song", 0, false).empty());
 }
 
-TEST(RegionParser, AnEmptyOrMissingFileIsReported) {
+TEST(RegionParser, AnEmptyMissingOrUselessFileIsReported) {
   const TempDir resources;
-  std::filesystem::create_directories(resources.path() / "_games/karaoke/regions");
-  std::ofstream(resources.path() / "_games/karaoke/regions/empty_regions.txt").flush();
+  const auto folder = resources.path() / "_games/karaoke/regions";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "empty_regions.txt").flush();
+  std::ofstream(folder / "garbled_regions.txt") << "1\n2\n3\n4\nxxx  00:00:01\nHello,   1.2   1.5\n";
   TestEngine engine({.resources = resources.path()});
-  for (const char* song : {"empty", "deleted"}) EXPECT_TRUE(loadRegions(engine.files, song, 0, false).empty());
+  for (const char* song : {"empty", "deleted", "garbled"}) {
+    EXPECT_TRUE(loadRegions(engine.files, engine.journal, song, 0, false).empty());
+  }
   EXPECT_THAT(
       engine.names(JournalEntry::Type::Missing),
-      testing::ElementsAre("_games/karaoke/regions/empty_regions.txt", "_games/karaoke/regions/deleted_regions.txt"));
+      testing::ElementsAre("_games/karaoke/regions/empty_regions.txt", "_games/karaoke/regions/deleted_regions.txt",
+                           "_games/karaoke/regions/garbled_regions.txt: no sentence in it"));
 }
 
 TEST(RegionParser, SurvivesAnyMangling) {

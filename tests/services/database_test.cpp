@@ -125,17 +125,24 @@ TEST_F(DatabaseTest, AChangeThatCannotBeStoredIsKeptForTheRun) {
   EXPECT_EQ(other.getOption("lang"), "it");
 }
 
-TEST_F(DatabaseTest, ScoresThatAreNotFiniteNumbersAreLeftOut) {
+TEST_F(DatabaseTest, ScoresThatNoGameCanGiveAreLeftOut) {
   Database(documents).submit("game", "aaa", 12);
   ASSERT_TRUE(store::Connection(file).run(
       "INSERT INTO hiscores (game, name, score) VALUES ('game', 'aaa', 'quick'), ('game', 'aaa', NULL), "
-      "('game', 'aaa', 1e999), ('game', 'aaa', -1e999), ('game', 'aaa', X'00');"));
+      "('game', 'aaa', 1e999), ('game', 'aaa', -1e999), ('game', 'aaa', X'00'), ('game', 'aaa', 1e308), "
+      "('game', 'aaa', -9223372036854775808), ('game', 'aaa', 9223372036854775807);"));
   Database db(documents);
   for (const bool descending : {true, false})
     EXPECT_THAT(db.top("game", 5, descending), ElementsAre(Hiscore{"aaa", 12}));
   for (const ScoreType type : {ScoreType::Time, ScoreType::Score, ScoreType::Percent}) {
     EXPECT_EQ(db.rank("game", 12, type), 1);
   }
+
+  // Points may go below zero, and a time never does.
+  ASSERT_TRUE(store::Connection(file).run("INSERT INTO hiscores (game, name, score) VALUES ('game', 'aaa', -5);"));
+  EXPECT_THAT(db.top("game", 5, false), ElementsAre(Hiscore{"aaa", 12}));
+  EXPECT_EQ(db.rank("game", 12, ScoreType::Time), 1);
+  EXPECT_THAT(db.top("game", 5, true), ElementsAre(Hiscore{"aaa", 12}, Hiscore{"aaa", -5}));
 }
 
 // Six scores and a French interface, and then something happens to the file.
@@ -167,6 +174,18 @@ TEST_F(DatabaseTest, WhatCanBeReadOfAnOddFileIsKept) {
          runSql(file, "CREATE TRIGGER refuse BEFORE INSERT ON hiscores BEGIN SELECT RAISE(ABORT, 'no');END;");
        }},
       {"a full disk", [](const fs::path&) {}},
+      {"scores in a text column",
+       [](const fs::path& file) {
+         runSql(file,
+                "ALTER TABLE hiscores RENAME TO old; "
+                "CREATE TABLE hiscores (id INTEGER PRIMARY KEY, game, name, score TEXT); "
+                "INSERT INTO hiscores SELECT * FROM old; DROP TABLE old;");
+       }},
+      {"a file cut short", [](const fs::path& file) { fs::resize_file(file, rootPage(file, "options")); }, true, false},
+      {"a damaged header tag",
+       [](const fs::path& file) {
+         std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(16, '\xA5');
+       }},
   };
   for (const OddFile& odd : cases) {
     const TempDir place;
@@ -206,6 +225,25 @@ TEST_F(DatabaseTest, AFileThatAnotherProgramHoldsIsRead) {
   EXPECT_EQ(db.getOption("lang"), "fr");
   db.setOption("lang", "de");
   EXPECT_EQ(db.getOption("lang"), "de");
+}
+
+// Changes made while another program held the file reach it once that program lets go: at the next change, or when
+// the app closes.
+TEST_F(DatabaseTest, ChangesReachTheFileOnceAnotherProgramLetsGo) {
+  Database(documents).setOption("lang", "fr");
+  for (const bool changesAgain : {true, false}) {
+    std::optional<store::Connection> holder(std::in_place, file);
+    ASSERT_TRUE(holder->run("BEGIN EXCLUSIVE;"));
+    {
+      Database db(documents);
+      db.submit("game", "aaa", changesAgain ? 1 : 2);
+      holder.reset();
+      if (changesAgain) db.setOption("lang", "de");
+    }
+    Database later(documents);
+    EXPECT_EQ(later.top("game", 5, true).size(), changesAgain ? 1U : 2U);
+    EXPECT_EQ(later.getOption("lang"), "de");
+  }
 }
 
 TEST_F(DatabaseTest, TheFileIsForItsOwnerOnly) {
@@ -256,6 +294,51 @@ TEST_F(DatabaseTest, EveryShownScoreOutlivesAKill) {
   std::vector<double> kept;
   for (const Hiscore& row : Database(documents).top("game", 1'000'000, false)) kept.push_back(row.score);
   for (const double score : shown) EXPECT_TRUE(std::ranges::binary_search(kept, score)) << score;
+}
+
+// A child process repairs a damaged file and is killed at points all through the repair. The next start always finds
+// every score, whether the repair was done or has to be done again.
+TEST_F(DatabaseTest, ARepairOutlivesAKill) {
+  const auto damagedFile = [](const fs::path& folder) {
+    {
+      Database db(folder);
+      for (int score = 1; score <= 6; ++score) db.submit("game", "aaa", score);
+      db.setOption("lang", "fr");
+    }
+    spoilPage(folder / "data.db", "options");
+  };
+  const auto repairIn = [](const fs::path& folder) {
+    const pid_t child = fork();
+    if (child == 0) {
+      Database db(folder);
+      _exit(0);
+    }
+    return child;
+  };
+
+  damagedFile(documents);
+  const auto start = std::chrono::steady_clock::now();
+  waitpid(repairIn(documents), nullptr, 0);
+  const auto repair = std::chrono::steady_clock::now() - start;
+  ASSERT_TRUE(fs::exists(documents / "data.db.corrupt"));
+
+  constexpr int CUTS = 150;
+  int cutShort = 0;
+  for (int cut = 0; cut < CUTS; ++cut) {
+    const TempDir place;
+    damagedFile(place.path());
+    const pid_t child = repairIn(place.path());
+    std::this_thread::sleep_for(repair * cut / CUTS);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    cutShort += WIFSIGNALED(status);
+
+    Database db(place.path());
+    EXPECT_EQ(db.rank("game", 6, ScoreType::Time), 6) << "cut at " << cut << " of " << CUTS;
+    EXPECT_FALSE(fs::exists(place.path() / "data.db.new"));
+  }
+  EXPECT_GT(cutShort, CUTS / 4) << "enough kills come before the repair ends";
 }
 
 }  // namespace

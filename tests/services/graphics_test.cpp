@@ -129,5 +129,30 @@ TEST(ResourceFiles, NumbersThatFitNoFieldMakeTheFileUnusable) {
       testing::ElementsAre("_games/particles/many.json", "_games/particles/fewer.json", "_games/particles/fast.json"));
 }
 
+// A frame outside its picture is missing, and becomes a plain shape; the other frames of the sheet still draw.
+TEST(ResourceFiles, ASheetThatDoesNotFitItsPictureIsReported) {
+  constexpr int SMALLER = 32;
+  const TempDir resources;
+  std::filesystem::create_directories(resources.path() / "art");
+  Bitmap picture{.width = SMALLER, .height = SMALLER};
+  picture.pixels.assign(SMALLER * SMALLER * Bitmap::BYTES_PER_PIXEL, 255);
+  ASSERT_TRUE(picture.save(resources.path() / "art/icons.png"));
+  std::ofstream(resources.path() / "art/icons.json")
+      << R"({"sheet": {"sheetContentWidth": 64, "sheetContentHeight": 64, "frames": [
+          {"x": 0, "y": 0, "width": 10, "height": 10}, {"x": 3e38, "y": 0, "width": 10, "height": 10},
+          {"x": 60, "y": 60, "width": 10, "height": 10}]}, "frameIndex": {"a": 1, "far": 2, "edge": 3}})";
+  TestEngine engine({.resources = resources.path()});
+  Assets assets(engine);
+  assets.add("icons", "art.icons");
+  const auto sheet = assets.get("icons");
+  EXPECT_EQ(sheet->getFrameIndex("a"), 1);
+  EXPECT_EQ(sheet->getFrameIndex("far"), std::nullopt);
+  EXPECT_EQ(sheet->getFrameIndex("edge"), std::nullopt);
+  EXPECT_THAT(engine.names(JournalEntry::Type::Missing),
+              testing::ElementsAre("art/icons.png: far lies outside the picture",
+                                   "art/icons.png: edge lies outside the picture",
+                                   "art/icons.png: smaller than its frame table"));
+}
+
 }  // namespace
 }  // namespace jolo

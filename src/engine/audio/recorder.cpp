@@ -29,7 +29,11 @@ bool replaceFile(const fs::path& path, std::span<const float> samples) {
 }  // namespace
 
 Recorder::Recorder(const Timers& timers, Files& files, Journal& journal, std::unique_ptr<Microphone> microphone)
-    : timers_(timers), files_(files), journal_(journal), microphone_(std::move(microphone)) {}
+    : timers_(timers), files_(files), journal_(journal), microphone_(std::move(microphone)) {
+  // A take is written only while the app runs, so at its start whatever is left of one is a take cut off. Left
+  // there, it would keep part of a child's voice for as long as the studio is not opened.
+  removeLeftovers();
+}
 
 bool Recorder::start(const Owner& owner, std::string document) {
   discard();

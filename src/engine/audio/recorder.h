@@ -11,7 +11,8 @@
 
 namespace jolo {
 
-// The microphone is open only during a take. A take that fails costs a console line and leaves the old file alone.
+// The microphone is open only during a take. A take that fails costs a console line and leaves the old file alone; one
+// that a kill cut off is removed at the next start.
 class Recorder {
  public:
   Recorder(const Timers& timers, Files& files, Journal& journal, std::unique_ptr<Microphone> microphone);
@@ -23,13 +24,14 @@ class Recorder {
   bool stop();
   void discard();
   bool isRecording() const { return recording_; }
-  // Deletes what takes that never ended, cut off by a kill or a power cut, left of their files.
-  void removeLeftovers() const;
 
   // The engine's side.
   void update();
 
  private:
+  // Deletes what takes that never ended, cut off by a kill or a power cut, left of their files.
+  void removeLeftovers() const;
+
   const Timers& timers_;
   Files& files_;
   Journal& journal_;

@@ -121,9 +121,13 @@ Lyrics parseRegions(std::string_view text, Millis offset) {
   return writer.finish();
 }
 
-Lyrics loadRegions(const Files& files, std::string_view songName, Millis audioOffset, bool isApple) {
-  const auto text = files.readResource(fmt::format("_games/karaoke/regions/{}_regions.txt", songName));
-  return parseRegions(text.value_or(""), audioOffset + (isApple ? 0 : LEAD_IN));
+Lyrics loadRegions(const Files& files, Journal& journal, std::string_view songName, Millis audioOffset, bool isApple) {
+  const std::string path = fmt::format("_games/karaoke/regions/{}_regions.txt", songName);
+  const auto text = files.readResource(path);
+  if (!text) return {};
+  Lyrics lyrics = parseRegions(*text, audioOffset + (isApple ? 0 : LEAD_IN));
+  if (lyrics.empty()) journal.missing(path + ": no sentence in it");
+  return lyrics;
 }
 
 }  // namespace jolo::karaoke

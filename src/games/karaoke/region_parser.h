@@ -17,7 +17,8 @@
 
 namespace jolo {
 class Files;
-}
+class Journal;
+}  // namespace jolo
 
 namespace jolo::karaoke {
 
@@ -44,8 +45,8 @@ using Lyrics = std::vector<RegionSentence>;
 // A row that makes no sense is skipped with a console line. `offset` moves every time but an in-time of 0.
 Lyrics parseRegions(std::string_view text, Millis offset = 0);
 
-// A song without a regions file, or with an empty one, has no lyrics, and the file is reported missing. Apple devices
-// do not play the lead-in; all others wait for it.
-Lyrics loadRegions(const Files& files, std::string_view songName, Millis audioOffset, bool isApple);
+// A song without a regions file, or with one that holds no sentence, has no lyrics, and the file is reported missing.
+// Apple devices do not play the lead-in; all others wait for it.
+Lyrics loadRegions(const Files& files, Journal& journal, std::string_view songName, Millis audioOffset, bool isApple);
 
 }  // namespace jolo::karaoke

@@ -17,7 +17,8 @@ constexpr float LIFT = 20;  // centres a sentence of the usual line spacing
 Song::Song(Services& app, const KaraokeParams& params)
     : app_(app),
       params_(params),
-      lyrics_(loadRegions(app.engine.files, params.songName, params.audioOffset, app.system.isApple)) {
+      lyrics_(
+          loadRegions(app.engine.files, app.engine.journal, params.songName, params.audioOffset, app.system.isApple)) {
   setY(-LIFT);
 }
 

@@ -9,7 +9,6 @@
 namespace jolo::voice_game {
 
 Recordings::Recordings(Services& app) : app_(app) {
-  app.engine.recorder.removeLeftovers();
   app.controller.onAction(*this, Action::Pause, [this] { closeMicrophone(); });
   app.controller.onAction(*this, Action::Resume, [this] { openMicrophone(); });
   // These two cancel the timer that would have ended the take.

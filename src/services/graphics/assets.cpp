@@ -1,5 +1,7 @@
 #include "services/graphics/assets.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 #include "base/lists.h"
@@ -29,6 +31,24 @@ std::shared_ptr<const SheetInfo> Assets::get(std::string_view id) {
   return sheet.info;
 }
 
+// A frame that lies outside its sheet draws nothing at all. It is reported, and then is missing like a frame that the
+// table never had, so that it becomes a plain shape; the others keep their numbers. A picture smaller than the table
+// says was not made for it, and is reported too.
+void Assets::checkFit(SheetInfo& info, const std::string& picture) const {
+  const Rect whole = Rect::at({0, 0}, info.sheet.contentSize);
+  for (SheetFrame& frame : info.sheet.frames) {
+    const Rect& stored = frame.stored;
+    if (whole.contains(stored.topLeft()) && whole.contains({stored.right, stored.bottom})) continue;
+    engine_.journal.missing(fmt::format("{}: {} lies outside the picture", picture, frame.name));
+    info.frameIndex.erase(frame.name);
+    frame.stored = {};
+  }
+  const Vector pixels = info.sheet.texture->pixelSize;
+  if (pixels.x < info.sheet.contentSize.x || pixels.y < info.sheet.contentSize.y) {
+    engine_.journal.missing(fmt::format("{}: smaller than its frame table", picture));
+  }
+}
+
 std::vector<std::string> Assets::list() const {
   return keys(entries_);
 }
@@ -42,6 +62,7 @@ SheetInfo Assets::load(const std::string& path) {
   }
   info->sheet.texture = engine_.textures.load(stem + ".png");
   if (!info->sheet.texture) return {};
+  checkFit(*info, stem + ".png");
 
   // A sheet is seldom full, and what lies below its frames need not even be decoded.
   Rect used;

@@ -33,6 +33,7 @@ class Assets {
 
   Entry& entry(std::string_view id);
   SheetInfo load(const std::string& path);
+  void checkFit(SheetInfo& info, const std::string& picture) const;
 
   Engine& engine_;
   std::map<std::string, Entry, std::less<>> entries_;

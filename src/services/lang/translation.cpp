@@ -13,6 +13,7 @@
 namespace jolo {
 namespace {
 
+constexpr std::string_view TEXTS = "lang/strings.json";
 constexpr const char* WORKSHEET = "Strings";
 constexpr const char* FALLBACK_LANGUAGE = "en";
 constexpr std::string_view FAMILY_NAME = "Jolo English";  // as the rating texts are written
@@ -21,7 +22,7 @@ constexpr std::string_view FAMILY_NAME = "Jolo English";  // as the rating texts
 
 Translation::Translation(Engine& engine, Database& db, const Product& product, const Switches& switches,
                          const BuildSettings& settings, std::function<void(const std::string&)> onLanguage)
-    : strings(textsFromJson(engine.files.readResource("lang/strings.json").value_or("{}"))),
+    : strings(textsFromJson(engine.files.readResource(TEXTS).value_or("{}"), engine.journal, TEXTS)),
       uiLang(findUiLanguage(engine.device.language) ? engine.device.language : FALLBACK_LANGUAGE),
       uiCountry(engine.device.country),
       db_(db),

@@ -8,7 +8,6 @@
 namespace jolo::store {
 namespace {
 
-constexpr int LOCK_PATIENCE = 1000;  // ms to wait for another process that has the file
 constexpr double LARGEST_EXACT_WHOLE = 0x1p53;
 
 void bindValue(sqlite3_stmt* statement, int place, std::string_view text) {
@@ -46,12 +45,12 @@ Statement prepare(sqlite3* handle, std::string_view sql) {
 
 Connection::Connection() : handle_(nullptr, sqlite3_close) {}
 
-Connection::Connection(const std::string& file) : Connection() {
+Connection::Connection(const std::string& file, int patience) : Connection() {
   sqlite3* opened = nullptr;
   const bool isOpen = sqlite3_open(file.c_str(), &opened) == SQLITE_OK;
   handle_.reset(opened);
   if (isOpen) {
-    sqlite3_busy_timeout(opened, LOCK_PATIENCE);
+    sqlite3_busy_timeout(opened, patience);
   } else {
     fail();
     handle_.reset();
@@ -75,7 +74,7 @@ Connection Connection::ofBytes(const std::string& bytes) {
   return copy;
 }
 
-std::optional<std::vector<Connection::Row>> Connection::run(std::string_view sql, std::initializer_list<Value> values) {
+std::optional<std::vector<Connection::Row>> Connection::run(std::string_view sql, std::span<const Value> values) {
   if (!handle_) return std::nullopt;
   const Statement prepared = prepare(handle_.get(), sql);
   sqlite3_stmt* statement = prepared.get();

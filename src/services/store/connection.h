@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -18,12 +19,17 @@ class Connection {
   using Value = std::variant<std::string_view, double>;
   using Row = std::vector<std::string>;  // every column as text
 
-  explicit Connection(const std::string& file);
+  static constexpr int LOCK_PATIENCE = 1000;  // ms to wait for another program that has the file
+
+  explicit Connection(const std::string& file, int patience = LOCK_PATIENCE);
   // A private database in memory that starts as a copy of a file's bytes, for reading a file that cannot be opened.
   static Connection ofBytes(const std::string& bytes);
 
   // Nothing when the statement failed; otherwise its rows, if any.
-  std::optional<std::vector<Row>> run(std::string_view sql, std::initializer_list<Value> values = {});
+  std::optional<std::vector<Row>> run(std::string_view sql, std::span<const Value> values);
+  std::optional<std::vector<Row>> run(std::string_view sql, std::initializer_list<Value> values = {}) {
+    return run(sql, std::span(values.begin(), values.size()));
+  }
 
   // Inserts every row that `select` reads from `from` with `insert`, which takes the columns in their order and keeps
   // their types. Stops at the first row that cannot be read, and returns how many were inserted.

@@ -1,6 +1,7 @@
 #include "services/store/data_file.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/console.h"
 #include "engine/device/files.h"
@@ -31,8 +32,13 @@ struct Kept {
 // Reading from both ends finds the rows beyond a damaged page too. The row id keeps a row that both reach from
 // being carried twice.
 constexpr Kept KEPT[] = {
-    {"hiscores", "scores", "SELECT id, game, name, score FROM hiscores ORDER BY id;",
-     "SELECT id, game, name, score FROM hiscores ORDER BY id DESC;",
+    // A score column declared TEXT turned every number into its text. Only a text that is exactly how SQLite writes
+    // a number goes back to being one.
+    {"hiscores", "scores",
+     "SELECT id, game, name, CASE WHEN typeof(score) = 'text' AND CAST(CAST(score AS NUMERIC) AS TEXT) = score "
+     "THEN CAST(score AS NUMERIC) ELSE score END FROM hiscores ORDER BY id;",
+     "SELECT id, game, name, CASE WHEN typeof(score) = 'text' AND CAST(CAST(score AS NUMERIC) AS TEXT) = score "
+     "THEN CAST(score AS NUMERIC) ELSE score END FROM hiscores ORDER BY id DESC;",
      "INSERT OR IGNORE INTO hiscores (id, game, name, score) VALUES (?, ?, ?, ?);"},
     {"options", "options", "SELECT id, key, value FROM options ORDER BY id;",
      "SELECT id, key, value FROM options ORDER BY id DESC;",
@@ -58,6 +64,13 @@ bool hasRows(Connection& connection, std::string_view sql, std::initializer_list
   return rows && !rows->empty();
 }
 
+// A declared type other than none or BLOB gives a column an affinity, which turns what is stored into text or a
+// number: scores in a TEXT column would never be shown again. These are SQLite's own rules for it, in their order.
+constexpr std::string_view CONVERTING_COLUMN =
+    "SELECT 1 FROM pragma_table_info(?) WHERE name <> 'id' COLLATE NOCASE AND type <> '' AND "
+    "(instr(upper(type), 'INT') OR instr(upper(type), 'CHAR') OR instr(upper(type), 'CLOB') OR "
+    "instr(upper(type), 'TEXT') OR NOT instr(upper(type), 'BLOB'));";
+
 // The store's writes rely on its own tables, with an `id` that numbers new rows, and on nothing refusing a row. The
 // rest the trial write finds.
 bool hasOwnSchema(Connection& connection) {
@@ -70,7 +83,8 @@ bool hasOwnSchema(Connection& connection) {
                  "SELECT 1 FROM pragma_table_info(?) WHERE name = 'id' AND pk = 1 AND type = 'INTEGER' "
                  "COLLATE NOCASE;",
                  {table.name}) ||
-        hasRows(connection, "SELECT 1 FROM pragma_index_list(?) WHERE \"unique\";", {table.name})) {
+        hasRows(connection, "SELECT 1 FROM pragma_index_list(?) WHERE \"unique\";", {table.name}) ||
+        hasRows(connection, CONVERTING_COLUMN, {table.name})) {
       return false;
     }
   }
@@ -110,63 +124,135 @@ void ownerOnly(const fs::path& file) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
 }
 
-bool setAside(const fs::path& file) {
+// Keeps the damaged file as it was, under a name of its own, while it still has its own name too: a link costs nothing
+// and is whole at once. Where links cannot be made, a copy serves.
+bool keepAside(const fs::path& file) {
   std::error_code failure;
   fs::path aside = file.string() + ".corrupt";
   for (int n = 2; fs::exists(aside, failure); ++n) aside = file.string() + ".corrupt" + std::to_string(n);
-  fs::rename(file, aside, failure);
+  fs::create_hard_link(file, aside, failure);
+  if (failure) fs::copy_file(file, aside, failure);
+  if (failure) return false;
   ownerOnly(aside);
-  if (!failure) trace("the database was damaged and has been set aside as {}", aside.filename().string());
-  return !failure;
+  // A journal that SQLite could not roll back belongs to the damaged file, and would be played into the new one.
+  std::error_code none;
+  if (fs::exists(file.string() + "-journal", none))
+    fs::rename(file.string() + "-journal", aside.string() + "-journal", none);
+  trace("the database was damaged and has been set aside as {}", aside.filename().string());
+  return true;
 }
 
-Connection replaceDamaged(Connection damaged, const fs::path& file) {
-  Connection rescued = inMemory();
-  carryOver(damaged, rescued, "the database is damaged, or not as this app makes it");
-  damaged = inMemory();  // lets go of the file
-  if (!setAside(file)) return rescued;
+// SQLite reads on past a size that the file no longer reaches, and past a schema it cannot make sense of, only when
+// the schema may be written. Nothing is written through this connection.
+void readPastDamage(Connection& connection) {
+  connection.run("PRAGMA writable_schema = ON;");
+}
 
-  Connection fresh(file.string());
-  if (examine(fresh) != Health::Sound) {
-    trace("a new database cannot be written: {}; options and scores will last for this run only", fresh.error());
+// A file whose tag is damaged is no database to SQLite, though every page may be sound. A copy with the tag written
+// back is.
+std::optional<Connection> withHeaderTag(const fs::path& file) {
+  constexpr std::string_view TAG{"SQLite format 3\0", 16};
+  std::string bytes = readFile(file).value_or("");
+  if (bytes.size() < TAG.size() || bytes.starts_with(TAG)) return std::nullopt;
+  bytes.replace(0, TAG.size(), TAG);
+  Connection copy = Connection::ofBytes(bytes);
+  readPastDamage(copy);
+  return copy;
+}
+
+Connection rescue(Connection& damaged, const fs::path& file) {
+  constexpr std::string_view WHY = "the database is damaged, or not as this app makes it";
+  Connection rescued = inMemory();
+  readPastDamage(damaged);
+  carryOver(damaged, rescued, WHY);
+  if (auto copy = withHeaderTag(file))
+    carryOver(*copy, rescued, fmt::format("{}, with its header tag written back", WHY));
+  return rescued;
+}
+
+// All the rows in one transaction, so that a file that has them at all has every one.
+bool copyAll(Connection& from, Connection& to) {
+  if (!to.run("BEGIN;")) return false;
+  for (const Kept& table : KEPT) {
+    const auto rows = from.run(fmt::format("SELECT count(*) FROM {};", table.name));
+    if (!rows || to.copyRows(from, table.select, table.insert) != std::stoi(rows->at(0).at(0))) {
+      to.rollback();
+      return false;
+    }
+  }
+  return to.run("COMMIT;").has_value();
+}
+
+void removeWithJournal(const fs::path& file) {
+  std::error_code ignored;
+  fs::remove(file, ignored);
+  fs::remove(file.string() + "-journal", ignored);
+}
+
+// The new file is complete before it takes the damaged one's name, and the damaged one keeps its name until then, so
+// a repair that is cut short, by a kill or a power cut, is simply done again at the next start.
+Connection replaceDamaged(Connection damaged, const fs::path& file) {
+  Connection rescued = rescue(damaged, file);
+  damaged = inMemory();  // lets go of the file
+  const fs::path repaired = file.string() + ".new";
+  removeWithJournal(repaired);  // what an earlier repair left, cut short
+  bool written = false;
+  {
+    Connection fresh(repaired.string());
+    written = examine(fresh) == Health::Sound && copyAll(rescued, fresh);
+    if (!written)
+      trace("a new database cannot be written: {}; options and scores will last for this run only", fresh.error());
+  }
+  ownerOnly(repaired);
+  std::error_code failure;
+  if (written && keepAside(file)) fs::rename(repaired, file, failure);
+  if (!written || failure) {
+    removeWithJournal(repaired);
     return rescued;
   }
-  ownerOnly(file);
-  for (const Kept& table : KEPT) fresh.copyRows(rescued, table.select, table.insert);
-  return fresh;
+  return Connection(file.string());
 }
 
 }  // namespace
 
-Connection copyToMemory(Connection& from, const fs::path& file) {
-  Connection copy = inMemory();
+DataFile copyToMemory(Connection& from, const fs::path& file) {
+  DataFile copy{inMemory()};
   constexpr std::string_view WHY = "options and scores will last for this run only";
   if (!from.foundLock()) {
-    carryOver(from, copy, WHY);
+    carryOver(from, copy.connection, WHY);
     return copy;
   }
   // Another program holds the file, and waiting longer would keep the child waiting. What that program last
   // committed is in the file's bytes all the same.
   Connection bytes = Connection::ofBytes(readFile(file).value_or(""));
-  carryOver(bytes, copy, fmt::format("{}, as read from a copy of the file", WHY));
+  carryOver(bytes, copy.connection,
+            "the database is held by another program, and this run's changes wait in memory until it lets go; read "
+            "from a copy of the file");
+  copy.heldElsewhere = true;
   return copy;
 }
 
-Connection openDataFile(const fs::path& documents) {
+DataFile openDataFile(const fs::path& documents) {
   if (documents.empty()) {
     trace("there is no documents directory; options and scores will last for this run only");
-    return inMemory();
+    return {inMemory()};
   }
   const fs::path file = documents / "data.db";
   Connection connection(file.string());
   switch (examine(connection)) {
-    case Health::Sound: ownerOnly(file); return connection;
-    case Health::Damaged: return replaceDamaged(std::move(connection), file);
+    case Health::Sound: ownerOnly(file); return {std::move(connection)};
+    case Health::Damaged: return {replaceDamaged(std::move(connection), file)};
     case Health::Unwritable:
       trace("the database cannot be written: {}", connection.error());
       return copyToMemory(connection, file);
   }
-  return inMemory();
+  return {inMemory()};
+}
+
+std::optional<Connection> openWhenFree(const fs::path& file, int patience) {
+  Connection connection(file.string(), patience);
+  if (examine(connection) != Health::Sound) return std::nullopt;
+  return connection;
 }
 
 }  // namespace jolo::store

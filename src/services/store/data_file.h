@@ -8,12 +8,21 @@
 
 namespace jolo::store {
 
+struct DataFile {
+  Connection connection;
+  // Another program holds the file, so the run goes on in memory; what it changes has to reach the file later.
+  bool heldElsewhere = false;
+};
+
 // A damaged file, or one whose tables are not as the store makes them, gives up every row that can still be read to
 // a new file and is set aside, never deleted. One that cannot be written (read-only, a full disk, held by another
 // program) is read, and the run goes on in memory. Without a documents directory everything stays in memory.
-Connection openDataFile(const std::filesystem::path& documents);
+DataFile openDataFile(const std::filesystem::path& documents);
 
 // A store in memory that starts with whatever can be read from `from`, the connection to `file`.
-Connection copyToMemory(Connection& from, const std::filesystem::path& file);
+DataFile copyToMemory(Connection& from, const std::filesystem::path& file);
+
+// The file, if it is sound and can be written now. Waits for another program that holds it for at most `patience` ms.
+std::optional<Connection> openWhenFree(const std::filesystem::path& file, int patience);
 
 }  // namespace jolo::store

@@ -13,14 +13,42 @@ namespace jolo {
 
 namespace {
 
-// Every query of scores leaves out text, NULL and the infinities, which a damaged or edited file may hold:
-// "typeof(score) IN ('integer', 'real') AND abs(score) <= ?", bound to the largest finite number.
-constexpr double LARGEST_SCORE = std::numeric_limits<double>::max();
+// Every query of scores leaves out what no game can give, which a damaged or edited file may hold: text, NULL, the
+// infinities, a negative time, and more than a counter of doubles reaches by adding whole points. BETWEEN, unlike
+// abs(), takes the smallest 64-bit integer in its stride.
+constexpr double MOST_POINTS = 0x1p53;
+constexpr std::string_view POSSIBLE = "typeof(score) IN ('integer', 'real') AND score BETWEEN ? AND ?";
+
+// A table in ascending order is one of times.
+double leastScore(bool isTime) {
+  return isTime ? 0 : -MOST_POINTS;
+}
+
+using OwnedValue = std::variant<std::string, double>;
+
+OwnedValue owned(store::Connection::Value value) {
+  if (const auto* text = std::get_if<std::string_view>(&value)) return std::string(*text);
+  return std::get<double>(value);
+}
+
+store::Connection::Value viewOf(const OwnedValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return std::string_view(*text);
+  return std::get<double>(value);
+}
 
 }  // namespace
 
-Database::Database(const std::filesystem::path& documents)
-    : file_(documents.empty() ? documents : documents / "data.db"), connection_(store::openDataFile(documents)) {}
+Database::Database(const std::filesystem::path& documents) : Database(documents, store::openDataFile(documents)) {}
+
+Database::Database(const std::filesystem::path& documents, store::DataFile opened)
+    : file_(documents.empty() ? documents : documents / "data.db"),
+      connection_(std::move(opened.connection)),
+      heldElsewhere_(opened.heldElsewhere) {}
+
+Database::~Database() {
+  saveWhenFree(store::Connection::LOCK_PATIENCE);
+  if (heldElsewhere_) trace("the database is still held by another program; this run's changes are lost");
+}
 
 std::optional<std::string> Database::getOption(std::string_view key) {
   const auto rows = read("SELECT value FROM options WHERE key = ? ORDER BY id;", {key});
@@ -57,23 +85,20 @@ void Database::submit(std::string_view game, std::string_view name, double score
 }
 
 std::vector<Hiscore> Database::top(std::string_view game, int limit, bool descending) {
-  const char* sql = descending ? "SELECT name, score FROM hiscores WHERE game = ? AND typeof(score) IN ('integer', "
-                                 "'real') AND abs(score) <= ? ORDER BY score DESC, id LIMIT ?;"
-                               : "SELECT name, score FROM hiscores WHERE game = ? AND typeof(score) IN ('integer', "
-                                 "'real') AND abs(score) <= ? ORDER BY score ASC, id LIMIT ?;";
+  const std::string sql =
+      fmt::format("SELECT name, score FROM hiscores WHERE game = ? AND {} ORDER BY score {}, id LIMIT ?;", POSSIBLE,
+                  descending ? "DESC" : "ASC");
   std::vector<Hiscore> best;
-  for (const auto& row : read(sql, {game, LARGEST_SCORE, static_cast<double>(limit)})) {
+  for (const auto& row : read(sql, {game, leastScore(!descending), MOST_POINTS, static_cast<double>(limit)})) {
     best.push_back({row[0], parseNumber(row[1]).value_or(0)});
   }
   return best;
 }
 
 int Database::rank(std::string_view game, double score, ScoreType type) {
-  const char* sql = type == ScoreType::Time ? "SELECT count(*) FROM hiscores WHERE game = ? AND typeof(score) IN "
-                                              "('integer', 'real') AND abs(score) <= ? AND score <= ?;"
-                                            : "SELECT count(*) FROM hiscores WHERE game = ? AND typeof(score) IN "
-                                              "('integer', 'real') AND abs(score) <= ? AND score >= ?;";
-  const auto rows = read(sql, {game, LARGEST_SCORE, score});
+  const std::string sql = fmt::format("SELECT count(*) FROM hiscores WHERE game = ? AND {} AND score {} ?;", POSSIBLE,
+                                      type == ScoreType::Time ? "<=" : ">=");
+  const auto rows = read(sql, {game, leastScore(type == ScoreType::Time), MOST_POINTS, score});
   return rows.empty() ? 0 : std::stoi(rows[0][0]);
 }
 
@@ -97,11 +122,44 @@ void Database::viewNewsflash(std::string_view date) {
 }
 
 void Database::change(std::initializer_list<Statement> statements) {
-  if (tryChange(statements)) return;
+  saveWhenFree(0);  // the child is waiting
+  if (tryChange(statements)) return keepUnsaved(statements);
   trace("the database could not be written: {}", connection_.error());
   if (!connection_.isFile()) return;
-  connection_ = store::copyToMemory(connection_, file_);
-  tryChange(statements);
+  store::DataFile copy = store::copyToMemory(connection_, file_);
+  connection_ = std::move(copy.connection);
+  heldElsewhere_ = copy.heldElsewhere;
+  if (tryChange(statements)) keepUnsaved(statements);
+}
+
+void Database::keepUnsaved(std::initializer_list<Statement> statements) {
+  if (!heldElsewhere_) return;
+  std::vector<Unsaved>& change = unsaved_.emplace_back();
+  for (const Statement& statement : statements) {
+    Unsaved& kept = change.emplace_back(Unsaved{std::string(statement.sql), {}});
+    for (const store::Connection::Value& value : statement.values) kept.values.push_back(owned(value));
+  }
+}
+
+void Database::saveWhenFree(int patience) {
+  if (!heldElsewhere_) return;
+  std::optional<store::Connection> file = store::openWhenFree(file_, patience);
+  if (!file) return;
+  const auto run = [&file](const Unsaved& statement) {
+    std::vector<store::Connection::Value> values;
+    for (const OwnedValue& value : statement.values) values.push_back(viewOf(value));
+    return file->run(statement.sql, values).has_value();
+  };
+  bool saved = file->run("BEGIN;").has_value();
+  for (const auto& change : unsaved_) saved = saved && std::ranges::all_of(change, run);
+  if (!saved || !file->run("COMMIT;")) {
+    file->rollback();
+    return;
+  }
+  trace("the database can be written again, and now keeps what this run changed ({} changes)", unsaved_.size());
+  connection_ = std::move(*file);
+  heldElsewhere_ = false;
+  unsaved_.clear();
 }
 
 bool Database::tryChange(std::initializer_list<Statement> statements) {

@@ -1,15 +1,19 @@
 // All that the app keeps between runs, but for the child's recordings: options, high scores and news seen.
 // Nothing is cached, and nothing fails for the caller: a read that goes wrong finds nothing, and a write that the file
-// refuses is kept for the run. A score that is not a finite number is not one: no table or rank counts it.
+// refuses is kept for the run, and reaches the file once another program that held it lets go. A score that no game
+// can give (not a finite number, a negative time, more points than a counter reaches) is not one: no table or rank
+// counts it.
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "services/store/connection.h"
+#include "services/store/data_file.h"
 #include "services/store/options.h"
 
 namespace jolo {
@@ -26,6 +30,10 @@ struct Hiscore {
 class Database {
  public:
   explicit Database(const std::filesystem::path& documents);
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+  // Waits a little for a program that holds the file, so that the run's changes reach it.
+  ~Database();
 
   std::optional<std::string> getOption(std::string_view key);
   std::string getOption(std::string_view key, std::string_view fallback);
@@ -53,15 +61,27 @@ class Database {
     std::string_view sql;
     Values values;
   };
+  // A statement that waits in memory for the file, with copies of its values.
+  struct Unsaved {
+    std::string sql;
+    std::vector<std::variant<std::string, double>> values;
+  };
+
+  Database(const std::filesystem::path& documents, store::DataFile opened);
 
   // Stores the statements together or not at all. When the file refuses them, the rest of the run goes on in memory
   // from what the file held, so that what the app shows is always what it keeps.
   void change(std::initializer_list<Statement> statements);
   bool tryChange(std::initializer_list<Statement> statements);
+  void keepUnsaved(std::initializer_list<Statement> statements);
+  // Once the program that held the file lets go, what this run changed is written to it, and the file is used again.
+  void saveWhenFree(int patience);
   std::vector<store::Connection::Row> read(std::string_view sql, Values values);
 
   std::filesystem::path file_;
   store::Connection connection_;
+  bool heldElsewhere_ = false;
+  std::vector<std::vector<Unsaved>> unsaved_;  // changes, each one transaction
 };
 
 }  // namespace jolo

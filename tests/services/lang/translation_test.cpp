@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "base/text.h"
 #include "config/apps_data.h"
 #include "config/lesson_data.h"
@@ -22,6 +24,33 @@ TEST(Translation, FallsBackAndTidies) {
   EXPECT_EQ(texts.get("B", Translation::Mode::Product), "be");
   EXPECT_EQ(texts.get("NO_SUCH_ID"), "NO_SUCH_ID");
   EXPECT_EQ(texts.get("DIALOG_RATE_TITLE"), "喜歡 Jolo Spanish 嗎？");
+}
+
+// Whatever is wrong with the file of texts, every text that can still be read is shown, and the rest is reported.
+TEST(Translation, ADamagedFileOfTextsKeepsWhatItCan) {
+  struct Damage {
+    const char* json;
+    std::vector<std::string> missing;
+  };
+  const Damage cases[] = {
+      {R"({"A": {"en": "a"}, "B": {"en": 7, "de": "b"}, "C": "c", "D": {"en": "d"}})",
+       {"lang/strings.json: B.en", "lang/strings.json: C"}},
+      {R"({"A": {"en": "a"}, "D": {"en": "d"}, "B": {"en": "b)", {"lang/strings.json: breaks off after 2 rows"}},
+      {R"(["A", "D"])", {"lang/strings.json: not an object of rows"}},
+      {"{\"A\": {\"en\": \"a\"}, \"D\": {\"en\": \"d\"}, \"E\": {\"en\": \"\xFF\"}}",
+       {"lang/strings.json: breaks off after 2 rows"}},
+  };
+  for (const Damage& damage : cases) {
+    const TempDir resources;
+    std::filesystem::create_directories(resources.path() / "lang");
+    std::ofstream(resources.path() / "lang/strings.json") << damage.json;
+    TestShell shell(JOLO_ENGLISH_ANIMALS, {.resources = resources.path()});
+    const Translation texts = shell.translation();
+    EXPECT_THAT(shell.engine.names(JournalEntry::Type::Missing), testing::ElementsAreArray(damage.missing))
+        << damage.json;
+    if (damage.json[0] == '[') continue;
+    EXPECT_EQ(texts.get("A") + texts.get("D"), "ad") << damage.json;
+  }
 }
 
 TEST(Translation, NamesLevels) {
