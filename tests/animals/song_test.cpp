@@ -208,6 +208,30 @@ TEST(AnimalsSong, LyricsKeepWithTheMusicOnBothKindsOfDevice) {
   }
 }
 
+// The tune is the song's clock: switched off in the pause panel it runs on unheard, and on again it is heard where
+// it is, in time with the words.
+TEST(AnimalsSong, ThePausePanelsMusicSwitchSilencesTheSongButNotItsClock) {
+  const std::vector<std::vector<std::string>> presses{{"music_button_on"}, {"music_button_on", "music_button_off"}};
+  for (const std::vector<std::string>& switched : presses) {
+    Singer child;
+    child.startSong();
+    child.wait(10 * SECOND);
+    child.tap("pause_button");
+    child.wait(SECOND);
+    const Millis paused = child.audio().position(MUSIC_CHANNEL);
+    for (const std::string& press : switched) {
+      child.tap(press);
+      child.wait(SECOND);
+    }
+    EXPECT_EQ(child.audio().position(MUSIC_CHANNEL), paused) << "it waits for the resume";
+    child.tap("square/resume_button");
+    child.wait(SECOND);
+    EXPECT_NEAR(child.audio().position(MUSIC_CHANNEL), paused + SECOND, Child::FRAME + 1);
+    EXPECT_EQ(child.audio().volume(MUSIC_CHANNEL), switched.size() == 1 ? 0 : 1);
+    EXPECT_TRUE(child.waitToSee("panel/replay_button", WHOLE_SONG)) << switched.size() << " presses";
+  }
+}
+
 TEST(AnimalsSong, NoMusicPlaysDuringTheTitleHoweverItIsInterrupted) {
   Singer child;
   child.startSong();
