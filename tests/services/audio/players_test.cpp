@@ -231,14 +231,13 @@ TEST_F(SoundsTest, TheGateDropsOnlyWhatIsNotImportant) {
   EXPECT_EQ(sounds.playLetter("a"), 8) << "the first request's timer opens the gate";
 }
 
-TEST_F(SoundsTest, TitlesRotateEvenWhenDropped) {
+TEST_F(SoundsTest, TitlesRotateAndNoneIsDropped) {
   for (const char* reader : {"m", "kep", "f"}) recordVoice(std::string("shared/titles/") + reader + "_animals");
   sounds.playLessonTitle("animals");
   sounds.playLessonTitle("animals");
   audio.stop(2);
-  sounds.allow();
   sounds.playLessonTitle("animals");
-  EXPECT_EQ(heard(), "m_animals@2 f_animals@2 ");
+  EXPECT_EQ(heard(), "m_animals@2 kep_animals@3 f_animals@2 ");
 }
 
 TEST_F(SoundsTest, ATitleTappedAgainStartsOver) {
