@@ -269,6 +269,36 @@ TEST(SpellBoard, ALetterInItsHoleStaysWhileAnotherIsCarriedAlongTheRow) {
   EXPECT_TRUE(child.isFilled(holes[2], letters[2]));
 }
 
+// Let go on top of a ball that lies in its hole, or just beside it, a ball comes to rest where a finger can reach it.
+template <typename Player>
+void dropOnFilledHoles(Player& child, const std::vector<std::string>& texts, const std::string& where) {
+  const auto holes = child.holes();
+  child.carry(1, child.looseBall(texts[0], texts), holes[0]);
+  child.up(1, holes[0]);
+  child.wait(SECOND);
+  ASSERT_TRUE(child.isFilled(holes[0], texts[0])) << where;
+  const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
+  const size_t count = child.balls().size();
+  const float r = child.units(20);
+  for (const Vector offset : {Vector(0, 0), Vector(r, 0), Vector(-r, 0), Vector(0, r), Vector(0, -r), Vector(r, r)}) {
+    child.carry(1, child.looseBall(texts[1], texts), holes[0] + offset);
+    child.up(1, holes[0] + offset);
+    child.wait(2 * SECOND);
+    const auto inReach = std::ranges::count_if(child.balls(), [&](Vector ball) { return screen.contains(ball); });
+    ASSERT_EQ(static_cast<size_t>(inReach), count) << where << ", dropped at " << offset.x << "," << offset.y;
+  }
+  EXPECT_TRUE(child.fill(texts)) << where;
+}
+
+TEST(SpellBoard, ABallDroppedOnAFilledHoleStaysInReach) {
+  for (const DeviceInfo& device : everyScreenShape()) {
+    Speller child("JEanimals", {.device = device});
+    const std::string where =
+        device.model + " " + std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight);
+    dropOnFilledHoles(child, child.nextWord(), where);
+  }
+}
+
 TEST(SpellBoard, APauseFreezesTheBallsAndCostsNoTime) {
   Speller child;
   const auto letters = child.nextWord();
@@ -410,6 +440,15 @@ TEST(Characters, ACharacterInItsHoleStaysWhileTheOneBelowIsCarriedIn) {
     ASSERT_TRUE(child.fill(texts)) << "level " << level;
   }
   FAIL() << "no animal of two characters";
+}
+
+TEST(Characters, ABallDroppedOnAFilledHoleStaysInReach) {
+  for (const DeviceInfo& device : {DeviceInfo{"iPad", 1024, 768}, DeviceInfo{"Linux", 1024, 768}}) {
+    Reader child({.device = device});
+    for (child.waitForBoard(); child.holes().size() < 2; child.waitForBoard())
+      ASSERT_TRUE(child.fill(child.characters()));
+    dropOnFilledHoles(child, child.characters(), device.model);
+  }
 }
 
 TEST(SpellLevels, LongWordsShrink) {
