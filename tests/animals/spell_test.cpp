@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "animals/spell/levels.h"
+#include "base/nearest.h"
 #include "base/text.h"
 #include "base/utf8.h"
 #include "config/product.h"
@@ -12,16 +13,15 @@ namespace jolo::spell {
 namespace {
 
 constexpr Millis BOARD_SETTLES = 700;
+constexpr float BALL_IN_PICTURE = 0.42F;  // the radius of the ball that its picture shows, for the picture's width
 
 class BallPlayer : public Child {
-public:
-  BallPlayer(std::string_view activity, const std::string &product,
-             Platform platform)
+ public:
+  BallPlayer(std::string_view activity, const std::string& product, Platform platform)
       : Child(std::move(platform), {.product = product}) {
     wait(SECOND);
-    changeScene(
-        LESSON_SCENE,
-        "animals"); // past the lesson menu, in the editions that have one
+    changeScene(LESSON_SCENE,
+                "animals");  // past the lesson menu, in the editions that have one
     openActivity(activity);
   }
 
@@ -32,8 +32,7 @@ public:
 
   std::vector<Vector> centresOf(std::string_view name) {
     std::vector<Vector> centres;
-    for (const VisibleObject &object : findAll(name))
-      centres.push_back(object.box.centre());
+    for (const VisibleObject& object : findAll(name)) centres.push_back(object.box.centre());
     return centres;
   }
 
@@ -42,36 +41,27 @@ public:
   // From left to right, and each column from the top.
   std::vector<Vector> holes() {
     auto found = centresOf("images/hole.png");
-    std::ranges::sort(found, {},
-                      [](Vector hole) { return std::pair(hole.x, hole.y); });
+    std::ranges::sort(found, {}, [](Vector hole) { return std::pair(hole.x, hole.y); });
     return found;
   }
 
-  float units(float distance) {
-    return pixel({distance, 0}).x - pixel({0, 0}).x;
-  }
+  float units(float distance) { return pixel({distance, 0}).x - pixel({0, 0}).x; }
 
   // The balls with that text on them.
-  std::vector<Vector> ballsWith(const std::string &text) {
+  std::vector<Vector> ballsWith(const std::string& text) {
     auto found = balls();
     std::erase_if(found, [&](Vector ball) {
-      return std::ranges::none_of(
-          findAll(text), [&](const VisibleObject &label) {
-            return label.name == text &&
-                   label.box.centre().getDistanceTo(ball) < units(15);
-          });
+      return std::ranges::none_of(findAll(text), [&](const VisibleObject& label) {
+        return label.name == text && label.box.centre().getDistanceTo(ball) < units(15);
+      });
     });
     return found;
   }
 
-  Vector highestBall(const std::string &text) {
-    return std::ranges::min(ballsWith(text), {}, &Vector::y);
-  }
+  Vector highestBall(const std::string& text) { return std::ranges::min(ballsWith(text), {}, &Vector::y); }
 
-  bool isFilled(Vector hole, const std::string &text) {
-    return std::ranges::any_of(ballsWith(text), [&](Vector ball) {
-      return ball.getDistanceTo(hole) < units(20);
-    });
+  bool isFilled(Vector hole, const std::string& text) {
+    return std::ranges::any_of(ballsWith(text), [&](Vector ball) { return ball.getDistanceTo(hole) < units(20); });
   }
 
   // By way of a point above the hole, so as not to plough through the balls
@@ -84,20 +74,16 @@ public:
     wait(400);
   }
 
-  void carry(int finger, const std::string &text, Vector hole) {
-    carry(finger, highestBall(text), hole);
-  }
+  void carry(int finger, const std::string& text, Vector hole) { carry(finger, highestBall(text), hole); }
 
   // Of several balls with that text, the one that lies farthest from every hole
   // that wants it.
-  Vector looseBall(const std::string &text,
-                   const std::vector<std::string> &texts) {
+  Vector looseBall(const std::string& text, const std::vector<std::string>& texts) {
     const std::vector<Vector> places = holes();
     return std::ranges::max(ballsWith(text), {}, [&](Vector ball) {
       float nearest = INFINITY;
       for (size_t i = 0; i < places.size(); ++i) {
-        if (texts[i] == text)
-          nearest = std::min(nearest, ball.getDistanceTo(places[i]));
+        if (texts[i] == text) nearest = std::min(nearest, ball.getDistanceTo(places[i]));
       }
       return nearest;
     });
@@ -105,16 +91,12 @@ public:
 
   // One text for each hole. A ball may knock another out, so it goes over them
   // until it hears the board lock.
-  bool fill(const std::vector<std::string> &texts) {
+  bool fill(const std::vector<std::string>& texts) {
     const int solved = heard("/snap_in");
     const std::vector<Vector> places = holes();
-    if (places.size() != texts.size())
-      return false;
-    for (size_t turn = 0;
-         turn < 8 * texts.size() && heard("/snap_in") == solved; ++turn) {
-      const size_t i =
-          texts.size() - 1 -
-          turn % texts.size(); // backwards, to fill a column from its foot
+    if (places.size() != texts.size()) return false;
+    for (size_t turn = 0; turn < 8 * texts.size() && heard("/snap_in") == solved; ++turn) {
+      const size_t i = texts.size() - 1 - turn % texts.size();  // backwards, to fill a column from its foot
       if (!isFilled(places[i], texts[i])) {
         carry(1, looseBall(texts[i], texts), places[i]);
         up(1, places[i]);
@@ -125,8 +107,7 @@ public:
   }
 
   // Plays the six levels, and gives the time that they took.
-  Millis
-  playGame(const std::function<std::vector<std::string>()> &lookAtBoard) {
+  Millis playGame(const std::function<std::vector<std::string>()>& lookAtBoard) {
     Millis solving = 0;
     for (int level = 1; level <= LEVEL_COUNT; ++level) {
       const Millis start = listenFor("letters_in").value().time;
@@ -148,15 +129,13 @@ public:
 };
 
 class Speller : public BallPlayer {
-public:
-  explicit Speller(const std::string &product = "JEanimals",
-                   Platform platform = {})
+ public:
+  explicit Speller(const std::string& product = "JEanimals", Platform platform = {})
       : BallPlayer("spell", product, std::move(platform)) {}
 
   std::vector<std::string> hearWord() {
     word = animalIn(*this, listenFor("animals/").value().name);
-    return spelledLetters(*app().vocab.animals.at(word),
-                          app().product.language);
+    return spelledLetters(*app().vocab.animals.at(word), app().product.language);
   }
 
   std::vector<std::string> nextWord() {
@@ -168,11 +147,9 @@ public:
   void playUntil(std::string_view spelling) {
     for (int level = 1; level < 10 * LEVEL_COUNT; ++level) {
       letters = nextWord();
-      if (letters == utfChars(spelling))
-        return;
+      if (letters == utfChars(spelling)) return;
       ASSERT_TRUE(fill(letters));
-      if (level % LEVEL_COUNT == 0)
-        pauseThen("replay");
+      if (level % LEVEL_COUNT == 0) pauseThen("replay");
     }
     FAIL() << spelling << " never came";
   }
@@ -182,16 +159,15 @@ public:
 };
 
 struct Edition {
-  const char *product;
+  const char* product;
   size_t screen;
-  const char *hardWord; // long, accented, or with a letter twice
+  const char* hardWord;  // long, accented, or with a letter twice
 };
 
 class Spelling : public testing::TestWithParam<Edition> {};
 
 TEST_P(Spelling, AChildSpellsSixWordsAndIsTimedOnlyWhileItDoes) {
-  Speller child(GetParam().product,
-                {.device = screenShapes()[GetParam().screen]});
+  Speller child(GetParam().product, {.device = screenShapes()[GetParam().screen]});
   std::vector<size_t> lengths;
   const Millis time = child.playGame([&] {
     const auto letters = child.hearWord();
@@ -211,25 +187,21 @@ TEST_P(Spelling, AChildSpellsSixWordsAndIsTimedOnlyWhileItDoes) {
 }
 
 TEST_P(Spelling, AHardWordCanBeSpelled) {
-  Speller child(GetParam().product,
-                {.device = screenShapes()[GetParam().screen]});
+  Speller child(GetParam().product, {.device = screenShapes()[GetParam().screen]});
   child.playUntil(GetParam().hardWord);
   EXPECT_TRUE(child.fill(child.letters));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Spelling,
-                         testing::Values(Edition{"JEanimals", 0, "rabbit"},
-                                         Edition{"JG", 1, "Schwein"},
-                                         Edition{"JG", 2, "Löwe"},
-                                         Edition{"JS", 3, "pájaro"}));
+                         testing::Values(Edition{"JEanimals", 0, "rabbit"}, Edition{"JG", 1, "Schwein"},
+                                         Edition{"JG", 2, "Löwe"}, Edition{"JS", 3, "pájaro"}));
 
 TEST(SpellBoard, AGermanNounBeginsWithItsCapitalWhichIsNamedAsItsLetter) {
   Speller child("JG");
   const auto letters = child.nextWord();
   const std::string capital = letters.front();
   EXPECT_EQ(capital, toUpper(capital)) << child.word;
-  EXPECT_EQ(child.ballsWith(capital).size(),
-            std::ranges::count(letters, capital));
+  EXPECT_EQ(child.ballsWith(capital).size(), std::ranges::count(letters, capital));
   child.down(1, child.highestBall(capital));
   const auto named = child.listenFor("alphabet/");
   ASSERT_TRUE(named);
@@ -261,8 +233,7 @@ TEST(SpellBoard, TwoFingersHoldTwoBallsAndTheWordWaitsForBoth) {
     child.carry(static_cast<int>(i), letters[i], holes[i]);
     EXPECT_EQ(child.heard("alphabet/" + letters[i]), 1);
   }
-  for (size_t i = 0; i < 3; ++i)
-    EXPECT_TRUE(child.isFilled(holes[i], letters[i]));
+  for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(child.isFilled(holes[i], letters[i]));
   child.up(0, holes[0]);
   child.cancel(1);
   EXPECT_FALSE(child.listenFor("/snap_in", SECOND));
@@ -270,8 +241,7 @@ TEST(SpellBoard, TwoFingersHoldTwoBallsAndTheWordWaitsForBoth) {
   EXPECT_TRUE(child.listenFor("/snap_in", 100));
 
   child.wait(2 * SECOND);
-  for (const Vector ball : child.balls())
-    EXPECT_LT(ball.y, child.pixel({0, 100}).y) << "the balls fly up";
+  for (const Vector ball : child.balls()) EXPECT_LT(ball.y, child.pixel({0, 100}).y) << "the balls fly up";
 }
 
 TEST(SpellBoard, AWrongHoleLetsGoATapPushesAndAHoleSaysTheWord) {
@@ -279,8 +249,7 @@ TEST(SpellBoard, AWrongHoleLetsGoATapPushesAndAHoleSaysTheWord) {
   const auto letters = child.nextWord();
   const auto holes = child.holes();
   child.wait(SECOND);
-  for (int i = 0; i < 3; ++i)
-    child.tap(holes[0]);
+  for (int i = 0; i < 3; ++i) child.tap(holes[0]);
   EXPECT_EQ(child.heard("_n_" + child.word), 2);
 
   const Vector rest = child.highestBall(letters[0]);
@@ -313,8 +282,7 @@ TEST(SpellBoard, ALetterInItsHoleStaysWhileAnotherIsCarriedAlongTheRow) {
   constexpr int MOVES = 20;
   for (int move = 1; move <= MOVES; ++move) {
     child.wait(Child::FRAME);
-    child.move(1, before +
-                      (holes[2] - before) * (static_cast<float>(move) / MOVES));
+    child.move(1, before + (holes[2] - before) * (static_cast<float>(move) / MOVES));
   }
   child.wait(400);
   child.up(1, holes[2]);
@@ -326,8 +294,7 @@ TEST(SpellBoard, ALetterInItsHoleStaysWhileAnotherIsCarriedAlongTheRow) {
 // Let go on top of a ball that lies in its hole, or just beside it, a ball
 // comes to rest where a finger can reach it.
 template <typename Player>
-void dropOnFilledHoles(Player &child, const std::vector<std::string> &texts,
-                       const std::string &where) {
+void dropOnFilledHoles(Player& child, const std::vector<std::string>& texts, const std::string& where) {
   const auto holes = child.holes();
   child.carry(1, child.looseBall(texts[0], texts), holes[0]);
   child.up(1, holes[0]);
@@ -336,26 +303,61 @@ void dropOnFilledHoles(Player &child, const std::vector<std::string> &texts,
   const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
   const size_t count = child.balls().size();
   const float r = child.units(20);
-  for (const Vector offset : {Vector(0, 0), Vector(r, 0), Vector(-r, 0),
-                              Vector(0, r), Vector(0, -r), Vector(r, r)}) {
+  for (const Vector offset : {Vector(0, 0), Vector(r, 0), Vector(-r, 0), Vector(0, r), Vector(0, -r), Vector(r, r)}) {
     child.carry(1, child.looseBall(texts[1], texts), holes[0] + offset);
     child.up(1, holes[0] + offset);
     child.wait(2 * SECOND);
-    const auto inReach = std::ranges::count_if(
-        child.balls(), [&](Vector ball) { return screen.contains(ball); });
-    ASSERT_EQ(static_cast<size_t>(inReach), count)
-        << where << ", dropped at " << offset.x << "," << offset.y;
+    const auto inReach = std::ranges::count_if(child.balls(), [&](Vector ball) { return screen.contains(ball); });
+    ASSERT_EQ(static_cast<size_t>(inReach), count) << where << ", dropped at " << offset.x << "," << offset.y;
   }
   EXPECT_TRUE(child.fill(texts)) << where;
 }
 
 TEST(SpellBoard, ABallDroppedOnAFilledHoleStaysInReach) {
-  for (const DeviceInfo &device : everyScreenShape()) {
+  for (const DeviceInfo& device : everyScreenShape()) {
     Speller child("JEanimals", {.device = device});
-    const std::string where = device.model + " " +
-                              std::to_string(device.screenWidth) + "x" +
-                              std::to_string(device.screenHeight);
+    const std::string where =
+        device.model + " " + std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight);
     dropOnFilledHoles(child, child.nextWord(), where);
+  }
+}
+
+// The pause button and the clock's digits.
+template <typename Player>
+std::vector<Rect> hudOf(Player& child) {
+  std::vector<Rect> hud{child.find("pause_button").value().box};
+  for (const VisibleObject& text : child.findAll("")) {
+    const bool isDigits = text.kind == Description::Kind::Text && std::isdigit(text.name.front());
+    if (isDigits && text.box.top < child.pixel({0, 40}).y) hud.push_back(text.box);
+  }
+  return hud;
+}
+
+// Left to float up, and let go on the pause button and on the clock.
+template <typename Player>
+void floatBallsUp(Player& child, const std::string& where) {
+  child.wait(3 * SECOND);
+  const std::vector<Rect> hud = hudOf(child);
+  for (const Rect& corner : hud) {
+    child.dragTo(1, child.balls().front(), corner.centre());
+    child.up(1, corner.centre());
+    child.wait(3 * SECOND);
+    for (const VisibleObject& ball : child.findAll("images/ball.png")) {
+      const float radius = ball.box.width() * BALL_IN_PICTURE;
+      for (const Rect& other : hud) {
+        EXPECT_GT(nearestWithin(other, ball.box.centre()).getDistanceTo(ball.box.centre()), radius) << where;
+      }
+    }
+  }
+}
+
+TEST(SpellBoard, NoBallRestsOnTheClockOrThePauseButton) {
+  for (const auto& [product, device] : {std::pair{"JS", DeviceInfo{"iPad", 1024, 768}},
+                                        {"JEanimals", DeviceInfo{"Linux", 1024, 768}},
+                                        {"JG", DeviceInfo{"Linux", 1280, 720}}}) {
+    Speller child(product, {.device = device});
+    child.playUntil(product == std::string("JS") ? "pájaro" : product == std::string("JG") ? "Schwein" : "monkey");
+    floatBallsUp(child, device.model + " " + std::to_string(device.screenWidth));
   }
 }
 
@@ -386,8 +388,7 @@ TEST(SpellBoard, AReplayInTheMiddleOfAWordStartsFromNothing) {
   EXPECT_TRUE(child.balls().empty());
   EXPECT_TRUE(child.holes().empty());
   EXPECT_TRUE(child.clockReads(0));
-  child.expectOnlyTime("animals_spell",
-                       child.playGame([&] { return child.hearWord(); }));
+  child.expectOnlyTime("animals_spell", child.playGame([&] { return child.hearWord(); }));
 }
 
 TEST(SpellBoard, NoFlingTakesABallOffTheScreen) {
@@ -396,50 +397,37 @@ TEST(SpellBoard, NoFlingTakesABallOffTheScreen) {
   const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
   Random random(7);
   for (int fling = 0; fling < 60; ++fling) {
-    for (const int finger : {1, 2, 3})
-      child.down(finger, child.balls()[static_cast<size_t>(random(0, 5))]);
+    for (const int finger : {1, 2, 3}) child.down(finger, child.balls()[static_cast<size_t>(random(0, 5))]);
     for (int jerk = random(6); jerk > 0; --jerk) {
-      for (const int finger : {1, 2, 3})
-        child.move(finger, {random(-3000, 4000), random(-3000, 4000)});
+      for (const int finger : {1, 2, 3}) child.move(finger, {random(-3000, 4000), random(-3000, 4000)});
       for (int frame = random(6); frame > 0; --frame) {
         child.wait(Child::FRAME);
-        ASSERT_EQ(std::ranges::count_if(
-                      child.balls(),
-                      [&](Vector ball) { return screen.contains(ball); }),
-                  6);
+        ASSERT_EQ(std::ranges::count_if(child.balls(), [&](Vector ball) { return screen.contains(ball); }), 6);
       }
     }
-    for (const int finger : {1, 2, 3})
-      child.up(finger, {});
+    for (const int finger : {1, 2, 3}) child.up(finger, {});
   }
   child.wait(5 * SECOND);
   EXPECT_TRUE(child.fill(child.letters));
 }
 
 class Reader : public BallPlayer {
-public:
-  explicit Reader(Platform platform = {})
-      : BallPlayer("char", "JC", std::move(platform)) {}
+ public:
+  explicit Reader(Platform platform = {}) : BallPlayer("char", "JC", std::move(platform)) {}
 
   // The animals on the screen, from left to right.
-  std::vector<const VocabEntry *> animals() {
+  std::vector<const VocabEntry*> animals() {
     auto bodies = findAll("_body");
-    std::ranges::sort(bodies, {}, [](const VisibleObject &body) {
-      return body.box.centre().x;
-    });
-    std::vector<const VocabEntry *> found;
-    for (const auto &body : bodies)
-      found.push_back(
-          app().vocab.animals.at(body.name.substr(0, body.name.find('_'))));
+    std::ranges::sort(bodies, {}, [](const VisibleObject& body) { return body.box.centre().x; });
+    std::vector<const VocabEntry*> found;
+    for (const auto& body : bodies) found.push_back(app().vocab.animals.at(body.name.substr(0, body.name.find('_'))));
     return found;
   }
 
-  std::vector<std::string> characters(
-      std::string ChineseSyllable::*form = &ChineseSyllable::sCharacter) {
+  std::vector<std::string> characters(std::string ChineseSyllable::*form = &ChineseSyllable::sCharacter) {
     std::vector<std::string> texts;
-    for (const VocabEntry *animal : animals()) {
-      for (const ChineseSyllable &syllable : animal->chinese)
-        texts.push_back(syllable.*form);
+    for (const VocabEntry* animal : animals()) {
+      for (const ChineseSyllable& syllable : animal->chinese) texts.push_back(syllable.*form);
     }
     return texts;
   }
@@ -453,8 +441,7 @@ TEST(Characters, AChildMatchesThemInEitherSetAndEveryAnimalCheersOnceALevel) {
     size_t level = 0;
     const Millis time = child.playGame([&] {
       EXPECT_EQ(child.animals().size(), ++level);
-      return child.characters(traditional ? &ChineseSyllable::tCharacter
-                                          : &ChineseSyllable::sCharacter);
+      return child.characters(traditional ? &ChineseSyllable::tCharacter : &ChineseSyllable::sCharacter);
     });
     child.expectOnlyTime("animals_char", time);
     EXPECT_EQ(child.heard("vox_"), 1 + 2 + 3 + 4 + 5 + 6);
@@ -464,12 +451,11 @@ TEST(Characters, AChildMatchesThemInEitherSetAndEveryAnimalCheersOnceALevel) {
 TEST(Characters, AHeldBallSaysItsSyllableAndShowsItsPinyinForAWhile) {
   Reader child;
   child.waitForBoard();
-  const ChineseSyllable &syllable = child.animals().at(0)->chinese.at(0);
+  const ChineseSyllable& syllable = child.animals().at(0)->chinese.at(0);
   child.down(1, child.balls().at(0));
   child.wait(500);
   EXPECT_EQ(child.heard(syllable.audio), 1);
-  EXPECT_TRUE(Rect::at({}, {960, 640})
-                  .contains(child.find(syllable.pinyin).value().box.centre()));
+  EXPECT_TRUE(Rect::at({}, {960, 640}).contains(child.find(syllable.pinyin).value().box.centre()));
 
   child.move(1, {200, 300});
   child.wait(500);
@@ -489,8 +475,7 @@ TEST(Characters, AnAnimalSaysItsNameAndAReplayFadesTheBoard) {
 
   child.pauseThen("replay");
   child.wait(2 * Child::FRAME);
-  EXPECT_THAT(child.find("images/ball.png").value().alpha,
-              testing::AllOf(testing::Gt(0), testing::Lt(1)));
+  EXPECT_THAT(child.find("images/ball.png").value().alpha, testing::AllOf(testing::Gt(0), testing::Lt(1)));
   child.wait(200);
   EXPECT_TRUE(child.balls().empty());
   child.waitForBoard();
@@ -504,15 +489,13 @@ TEST(Characters, ACharacterInItsHoleStaysWhileTheOneBelowIsCarriedIn) {
     const auto texts = child.characters();
     const auto holes = child.holes();
     for (size_t top = 0; top + 1 < holes.size(); ++top) {
-      if (std::abs(holes[top].x - holes[top + 1].x) > 1)
-        continue; // not a column of two
+      if (std::abs(holes[top].x - holes[top + 1].x) > 1) continue;  // not a column of two
       for (const size_t hole : {top, top + 1}) {
         child.carry(1, child.looseBall(texts[hole], texts),
-                    holes[hole]); // from above, past the upper hole
+                    holes[hole]);  // from above, past the upper hole
         child.up(1, holes[hole]);
         child.wait(SECOND);
-        EXPECT_TRUE(child.isFilled(holes[top], texts[top]))
-            << "level " << level;
+        EXPECT_TRUE(child.isFilled(holes[top], texts[top])) << "level " << level;
       }
       EXPECT_TRUE(child.isFilled(holes[top + 1], texts[top + 1]));
       return;
@@ -523,12 +506,20 @@ TEST(Characters, ACharacterInItsHoleStaysWhileTheOneBelowIsCarriedIn) {
 }
 
 TEST(Characters, ABallDroppedOnAFilledHoleStaysInReach) {
-  for (const DeviceInfo &device :
-       {DeviceInfo{"iPad", 1024, 768}, DeviceInfo{"Linux", 1024, 768}}) {
+  for (const DeviceInfo& device : {DeviceInfo{"iPad", 1024, 768}, DeviceInfo{"Linux", 1024, 768}}) {
     Reader child({.device = device});
     for (child.waitForBoard(); child.holes().size() < 2; child.waitForBoard())
       ASSERT_TRUE(child.fill(child.characters()));
     dropOnFilledHoles(child, child.characters(), device.model);
+  }
+}
+
+TEST(Characters, NoBallRestsOnTheClockOrThePauseButton) {
+  for (const DeviceInfo& device : {DeviceInfo{"Linux", 1280, 800}, DeviceInfo{"Linux", 1280, 720}}) {
+    Reader child({.device = device});
+    for (child.waitForBoard(); child.holes().size() < 2; child.waitForBoard())
+      ASSERT_TRUE(child.fill(child.characters()));
+    floatBallsUp(child, std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight));
   }
 }
 
@@ -538,5 +529,5 @@ TEST(SpellLevels, LongWordsShrink) {
   EXPECT_FLOAT_EQ(wordSize(15).scale, 0.45F);
 }
 
-} // namespace
-} // namespace jolo::spell
+}  // namespace
+}  // namespace jolo::spell
