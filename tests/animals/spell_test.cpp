@@ -302,8 +302,11 @@ void dropOnFilledHoles(Player& child, const std::vector<std::string>& texts, con
   ASSERT_TRUE(child.isFilled(holes[0], texts[0])) << where;
   const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
   const size_t count = child.balls().size();
-  const float r = child.units(20);
-  for (const Vector offset : {Vector(0, 0), Vector(r, 0), Vector(-r, 0), Vector(0, r), Vector(0, -r), Vector(r, r)}) {
+  std::vector<Vector> offsets{{0, 0}};
+  for (const float reach : {child.units(15), child.units(30)}) {
+    for (int step = 0; step < 8; ++step) offsets.push_back(cartesian(reach, static_cast<float>(step) * 45));
+  }
+  for (const Vector offset : offsets) {
     child.carry(1, child.looseBall(texts[1], texts), holes[0] + offset);
     child.up(1, holes[0] + offset);
     child.wait(2 * SECOND);
@@ -508,9 +511,15 @@ TEST(Characters, ACharacterInItsHoleStaysWhileTheOneBelowIsCarriedIn) {
 TEST(Characters, ABallDroppedOnAFilledHoleStaysInReach) {
   for (const DeviceInfo& device : {DeviceInfo{"iPad", 1024, 768}, DeviceInfo{"Linux", 1024, 768}}) {
     Reader child({.device = device});
-    for (child.waitForBoard(); child.holes().size() < 2; child.waitForBoard())
-      ASSERT_TRUE(child.fill(child.characters()));
-    dropOnFilledHoles(child, child.characters(), device.model);
+    for (int level = 1; level <= LEVEL_COUNT; ++level) {
+      child.waitForBoard();
+      const auto texts = child.characters();
+      if (texts.size() < 2) {
+        ASSERT_TRUE(child.fill(texts));
+      } else {
+        dropOnFilledHoles(child, texts, device.model + " level " + std::to_string(level));
+      }
+    }
   }
 }
 
