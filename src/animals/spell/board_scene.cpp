@@ -25,11 +25,11 @@ Fixture wallMaterial() {
   return {.density = 1, .friction = 5, .bounce = 0.05F, .filter = BOARD_FILTER};
 }
 
-// At a game scale of 1, with a little room: the pause button reaches 46 units down and right, and a clock of
-// four digits 80 units in from the right edge.
+// At a game scale of 1, with a little room: the pause button reaches 46 units down and right, and a clock past
+// 100 seconds some 95 units in from the right edge.
 constexpr float HUD_HEIGHT = 50;
 constexpr float PAUSE_REACH = 50;
-constexpr float CLOCK_REACH = 90;
+constexpr float CLOCK_REACH = 110;
 
 constexpr Millis TITLE_DELAY = 400;
 constexpr Millis SCROLL_TIME = 2000;

@@ -33,11 +33,11 @@ constexpr Millis END_DELAY = 1000;
 constexpr Millis PANEL_RETURN = 150;
 constexpr float POP_VOLUME = 0.3F;
 constexpr int MOST_TARGETS = 4;
-// At a game scale of 1, with a little room: the pause button reaches 46 units down and right, and a score of five
-// digits 103 units in from the right edge.
+// At a game scale of 1, with a little room: the pause button reaches 46 units down and right, and a score of six
+// digits, which a quick child can reach, some 110 units in from the right edge.
 constexpr float HUD_HEIGHT = 50;
 constexpr float HUD_LEFT_REACH = 50;
-constexpr float HUD_RIGHT_REACH = 110;
+constexpr float HUD_RIGHT_REACH = 132;
 
 // Each language was recorded with its own voices for "a bear" and for "two bears".
 VoiceOptions promptVoice(Language language, int targets, Random& random) {
