@@ -1,5 +1,6 @@
 #include "ui/mute_button.h"
 
+#include "engine/engine.h"
 #include "services/analytics/analytics.h"
 #include "services/audio/music.h"
 #include "services/audio/sfx.h"
@@ -10,6 +11,10 @@ namespace jolo {
 
 MuteButton::MuteButton(Services& app) : app_(app) {
   showState();
+  // A screen may hold the music off after its panel was built.
+  app.engine.enterFrame.connect(*this, [this] {
+    if (app_.music.isAudible() != showsAudible_) showState();
+  });
   touch.connect(*this, [this](const TouchEvent& event) {
     if (event.began()) toggle();
     return true;
@@ -17,6 +22,7 @@ MuteButton::MuteButton(Services& app) : app_(app) {
 }
 
 void MuteButton::toggle() {
+  if (app_.music.isHeldOff()) return;  // nothing that it turns would be heard
   if (app_.music.isMuted()) {
     app_.music.unmute();
   } else {
@@ -29,8 +35,8 @@ void MuteButton::toggle() {
 
 void MuteButton::showState() {
   clear();
-  add(app_.images.create(app_.music.isMuted() ? "images/music_button_off.png" : "images/music_button_on.png",
-                         {40, 40}));
+  showsAudible_ = app_.music.isAudible();
+  add(app_.images.create(showsAudible_ ? "images/music_button_on.png" : "images/music_button_off.png", {40, 40}));
 }
 
 }  // namespace jolo

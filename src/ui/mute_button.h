@@ -1,4 +1,4 @@
-// Turns the music off and on, as soon as it is touched.
+// Turns the music off and on, as soon as it is touched. It shows whether music can be heard.
 #pragma once
 
 #include "engine/display/group.h"
@@ -16,6 +16,7 @@ class MuteButton : public Group {
   void showState();
 
   Services& app_;
+  bool showsAudible_ = false;
 };
 
 }  // namespace jolo

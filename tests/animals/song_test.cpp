@@ -138,22 +138,22 @@ float greenShare(const Bitmap& picture, const Rect& box) {
   return static_cast<float>(green) / static_cast<float>(std::max(all, 1));
 }
 
+// Where it stays and on its way in and out, past a score of five digits.
 TEST(AnimalsSong, TheMonkeyStaysClearOfTheScoreOnAnyShape) {
+  constexpr float FIVE_DIGITS = 3.8F;  // as wide as that many of "0", whose outline they share
   for (const DeviceInfo& device : everyScreenShape()) {
     Singer child({.device = device});
     child.startSong();
     ASSERT_TRUE(child.waitToSee("0"));
-    const Rect score = child.find("0")->box.grown(4).clipped(Rect::at({}, child.engine().screen.pixelSize));
-    // A guest may fly past on its way in; it is the place where it stays that must be clear.
+    Rect score = child.find("0")->box;
+    score.left = score.right - FIVE_DIGITS * score.width();
+    score = score.grown(4).clipped(Rect::at({}, child.engine().screen.pixelSize));
     float worst = 0;
-    std::optional<Rect> before;
     while (child.audio().isPlaying(MUSIC_CHANNEL)) {
-      child.wait(SECOND / 4);
-      std::optional<Rect> now;
-      for (const auto& picture : child.findAll("monkey")) {
-        if (picture.kind == Description::Kind::Sprite) now = picture.box;  // not the sung word
-      }
-      if (now && now == std::exchange(before, now)) worst = std::max(worst, greenShare(child.picture(), score));
+      child.wait(SECOND / 10);
+      const auto monkey = [](const VisibleObject& it) { return it.kind == Description::Kind::Sprite; };
+      if (std::ranges::any_of(child.findAll("monkey"), monkey))
+        worst = std::max(worst, greenShare(child.picture(), score));
     }
     EXPECT_EQ(worst, 0) << device.screenWidth << "x" << device.screenHeight;
   }
@@ -205,6 +205,30 @@ TEST(AnimalsSong, LyricsKeepWithTheMusicOnBothKindsOfDevice) {
     child.wait(3003);
     EXPECT_EQ(child.audio().volume(MUSIC_CHANNEL), 1);
     EXPECT_TRUE(child.waitUntil([&] { return lastSung == std::ssize(written); }, WHOLE_SONG));
+  }
+}
+
+// The tune is the song's clock: switched off in the pause panel it runs on unheard, and on again it is heard where
+// it is, in time with the words.
+TEST(AnimalsSong, ThePausePanelsMusicSwitchSilencesTheSongButNotItsClock) {
+  const std::vector<std::vector<std::string>> presses{{"music_button_on"}, {"music_button_on", "music_button_off"}};
+  for (const std::vector<std::string>& switched : presses) {
+    Singer child;
+    child.startSong();
+    child.wait(10 * SECOND);
+    child.tap("pause_button");
+    child.wait(SECOND);
+    const Millis paused = child.audio().position(MUSIC_CHANNEL);
+    for (const std::string& press : switched) {
+      child.tap(press);
+      child.wait(SECOND);
+    }
+    EXPECT_EQ(child.audio().position(MUSIC_CHANNEL), paused) << "it waits for the resume";
+    child.tap("square/resume_button");
+    child.wait(SECOND);
+    EXPECT_NEAR(child.audio().position(MUSIC_CHANNEL), paused + SECOND, Child::FRAME + 1);
+    EXPECT_EQ(child.audio().volume(MUSIC_CHANNEL), switched.size() == 1 ? 0 : 1);
+    EXPECT_TRUE(child.waitToSee("panel/replay_button", WHOLE_SONG)) << switched.size() << " presses";
   }
 }
 

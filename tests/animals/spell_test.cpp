@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "animals/spell/levels.h"
+#include "base/nearest.h"
+#include "base/text.h"
 #include "base/utf8.h"
+#include "config/product.h"
 #include "services/flow/scene.h"
 #include "services/store/database.h"
 #include "support/animal_figure.h"
@@ -10,13 +13,15 @@ namespace jolo::spell {
 namespace {
 
 constexpr Millis BOARD_SETTLES = 700;
+constexpr float BALL_IN_PICTURE = 0.42F;  // the radius of the ball that its picture shows, for the picture's width
 
 class BallPlayer : public Child {
  public:
   BallPlayer(std::string_view activity, const std::string& product, Platform platform)
       : Child(std::move(platform), {.product = product}) {
     wait(SECOND);
-    changeScene(LESSON_SCENE, "animals");  // past the lesson menu, in the editions that have one
+    changeScene(LESSON_SCENE,
+                "animals");  // past the lesson menu, in the editions that have one
     openActivity(activity);
   }
 
@@ -59,7 +64,8 @@ class BallPlayer : public Child {
     return std::ranges::any_of(ballsWith(text), [&](Vector ball) { return ball.getDistanceTo(hole) < units(20); });
   }
 
-  // By way of a point above the hole, so as not to plough through the balls that lie beside it.
+  // By way of a point above the hole, so as not to plough through the balls
+  // that lie beside it.
   void carry(int finger, Vector ball, Vector hole) {
     const Vector above = hole - Vector(0, units(90));
     dragTo(finger, ball, above);
@@ -70,7 +76,8 @@ class BallPlayer : public Child {
 
   void carry(int finger, const std::string& text, Vector hole) { carry(finger, highestBall(text), hole); }
 
-  // Of several balls with that text, the one that lies farthest from every hole that wants it.
+  // Of several balls with that text, the one that lies farthest from every hole
+  // that wants it.
   Vector looseBall(const std::string& text, const std::vector<std::string>& texts) {
     const std::vector<Vector> places = holes();
     return std::ranges::max(ballsWith(text), {}, [&](Vector ball) {
@@ -82,7 +89,8 @@ class BallPlayer : public Child {
     });
   }
 
-  // One text for each hole. A ball may knock another out, so it goes over them until it hears the board lock.
+  // One text for each hole. A ball may knock another out, so it goes over them
+  // until it hears the board lock.
   bool fill(const std::vector<std::string>& texts) {
     const int solved = heard("/snap_in");
     const std::vector<Vector> places = holes();
@@ -127,7 +135,7 @@ class Speller : public BallPlayer {
 
   std::vector<std::string> hearWord() {
     word = animalIn(*this, listenFor("animals/").value().name);
-    return utfChars(app().vocab.animals.at(word)->spelling);
+    return spelledLetters(*app().vocab.animals.at(word), app().product.language);
   }
 
   std::vector<std::string> nextWord() {
@@ -185,8 +193,22 @@ TEST_P(Spelling, AHardWordCanBeSpelled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, Spelling,
-                         testing::Values(Edition{"JEanimals", 0, "rabbit"}, Edition{"JG", 1, "schwein"},
-                                         Edition{"JG", 2, "löwe"}, Edition{"JS", 3, "pájaro"}));
+                         testing::Values(Edition{"JEanimals", 0, "rabbit"}, Edition{"JG", 1, "Schwein"},
+                                         Edition{"JG", 2, "Löwe"}, Edition{"JS", 3, "pájaro"}));
+
+TEST(SpellBoard, AGermanNounBeginsWithItsCapitalWhichIsNamedAsItsLetter) {
+  Speller child("JG");
+  const auto letters = child.nextWord();
+  const std::string capital = letters.front();
+  EXPECT_EQ(capital, toUpper(capital)) << child.word;
+  EXPECT_EQ(child.ballsWith(capital).size(), std::ranges::count(letters, capital));
+  child.down(1, child.highestBall(capital));
+  const auto named = child.listenFor("alphabet/");
+  ASSERT_TRUE(named);
+  EXPECT_THAT(named->name, testing::EndsWith("_" + toLower(capital) + ".mp3"));
+  child.up(1, child.highestBall(capital));
+  EXPECT_TRUE(child.fill(letters));
+}
 
 TEST(SpellBoard, ARepeatedLetterFitsEitherHoleAndCreaksWithoutStutter) {
   for (const size_t firstHole : {2U, 3U}) {
@@ -267,6 +289,79 @@ TEST(SpellBoard, ALetterInItsHoleStaysWhileAnotherIsCarriedAlongTheRow) {
   child.wait(SECOND);
   EXPECT_TRUE(child.isFilled(holes[0], letters[0]));
   EXPECT_TRUE(child.isFilled(holes[2], letters[2]));
+}
+
+// Let go on top of a ball that lies in its hole, or just beside it, a ball
+// comes to rest where a finger can reach it.
+template <typename Player>
+void dropOnFilledHoles(Player& child, const std::vector<std::string>& texts, const std::string& where) {
+  const auto holes = child.holes();
+  child.carry(1, child.looseBall(texts[0], texts), holes[0]);
+  child.up(1, holes[0]);
+  child.wait(SECOND);
+  ASSERT_TRUE(child.isFilled(holes[0], texts[0])) << where;
+  const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
+  const size_t count = child.balls().size();
+  std::vector<Vector> offsets{{0, 0}};
+  for (const float reach : {child.units(15), child.units(30)}) {
+    for (int step = 0; step < 8; ++step) offsets.push_back(cartesian(reach, static_cast<float>(step) * 45));
+  }
+  for (const Vector offset : offsets) {
+    child.carry(1, child.looseBall(texts[1], texts), holes[0] + offset);
+    child.up(1, holes[0] + offset);
+    child.wait(2 * SECOND);
+    const auto inReach = std::ranges::count_if(child.balls(), [&](Vector ball) { return screen.contains(ball); });
+    ASSERT_EQ(static_cast<size_t>(inReach), count) << where << ", dropped at " << offset.x << "," << offset.y;
+  }
+  EXPECT_TRUE(child.fill(texts)) << where;
+}
+
+TEST(SpellBoard, ABallDroppedOnAFilledHoleStaysInReach) {
+  for (const DeviceInfo& device : everyScreenShape()) {
+    Speller child("JEanimals", {.device = device});
+    const std::string where =
+        device.model + " " + std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight);
+    dropOnFilledHoles(child, child.nextWord(), where);
+  }
+}
+
+// The pause button and the clock's digits.
+template <typename Player>
+std::vector<Rect> hudOf(Player& child) {
+  std::vector<Rect> hud{child.find("pause_button").value().box};
+  for (const VisibleObject& text : child.findAll("")) {
+    const bool isDigits = text.kind == Description::Kind::Text && std::isdigit(text.name.front());
+    if (isDigits && text.box.top < child.pixel({0, 40}).y) hud.push_back(text.box);
+  }
+  return hud;
+}
+
+// Left to float up, and let go on the pause button and on the clock.
+template <typename Player>
+void floatBallsUp(Player& child, const std::string& where) {
+  child.wait(3 * SECOND);
+  const std::vector<Rect> hud = hudOf(child);
+  for (const Rect& corner : hud) {
+    child.dragTo(1, child.balls().front(), corner.centre());
+    child.up(1, corner.centre());
+    child.wait(3 * SECOND);
+    for (const VisibleObject& ball : child.findAll("images/ball.png")) {
+      const float radius = ball.box.width() * BALL_IN_PICTURE;
+      for (const Rect& other : hud) {
+        EXPECT_GT(nearestWithin(other, ball.box.centre()).getDistanceTo(ball.box.centre()), radius) << where;
+      }
+    }
+  }
+}
+
+TEST(SpellBoard, NoBallRestsOnTheClockOrThePauseButton) {
+  for (const auto& [product, device] : {std::pair{"JS", DeviceInfo{"iPad", 1024, 768}},
+                                        {"JEanimals", DeviceInfo{"Linux", 1024, 768}},
+                                        {"JG", DeviceInfo{"Linux", 1280, 720}}}) {
+    Speller child(product, {.device = device});
+    child.playUntil(product == std::string("JS") ? "pájaro" : product == std::string("JG") ? "Schwein" : "monkey");
+    floatBallsUp(child, device.model + " " + std::to_string(device.screenWidth));
+  }
 }
 
 TEST(SpellBoard, APauseFreezesTheBallsAndCostsNoTime) {
@@ -399,7 +494,8 @@ TEST(Characters, ACharacterInItsHoleStaysWhileTheOneBelowIsCarriedIn) {
     for (size_t top = 0; top + 1 < holes.size(); ++top) {
       if (std::abs(holes[top].x - holes[top + 1].x) > 1) continue;  // not a column of two
       for (const size_t hole : {top, top + 1}) {
-        child.carry(1, child.looseBall(texts[hole], texts), holes[hole]);  // from above, past the upper hole
+        child.carry(1, child.looseBall(texts[hole], texts),
+                    holes[hole]);  // from above, past the upper hole
         child.up(1, holes[hole]);
         child.wait(SECOND);
         EXPECT_TRUE(child.isFilled(holes[top], texts[top])) << "level " << level;
@@ -410,6 +506,30 @@ TEST(Characters, ACharacterInItsHoleStaysWhileTheOneBelowIsCarriedIn) {
     ASSERT_TRUE(child.fill(texts)) << "level " << level;
   }
   FAIL() << "no animal of two characters";
+}
+
+TEST(Characters, ABallDroppedOnAFilledHoleStaysInReach) {
+  for (const DeviceInfo& device : {DeviceInfo{"iPad", 1024, 768}, DeviceInfo{"Linux", 1024, 768}}) {
+    Reader child({.device = device});
+    for (int level = 1; level <= LEVEL_COUNT; ++level) {
+      child.waitForBoard();
+      const auto texts = child.characters();
+      if (texts.size() < 2) {
+        ASSERT_TRUE(child.fill(texts));
+      } else {
+        dropOnFilledHoles(child, texts, device.model + " level " + std::to_string(level));
+      }
+    }
+  }
+}
+
+TEST(Characters, NoBallRestsOnTheClockOrThePauseButton) {
+  for (const DeviceInfo& device : {DeviceInfo{"Linux", 1280, 800}, DeviceInfo{"Linux", 1280, 720}}) {
+    Reader child({.device = device});
+    for (child.waitForBoard(); child.holes().size() < 2; child.waitForBoard())
+      ASSERT_TRUE(child.fill(child.characters()));
+    floatBallsUp(child, std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight));
+  }
 }
 
 TEST(SpellLevels, LongWordsShrink) {

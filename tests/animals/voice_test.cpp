@@ -7,6 +7,7 @@
 #include "animals/voice/formations.h"
 #include "config/vocab.h"
 #include "engine/device/temp_dir.h"
+#include "services/audio/channels.h"
 #include "services/store/database.h"
 #include "support/child.h"
 #include "support/tones.h"
@@ -256,6 +257,22 @@ TEST(VoiceGame, AReplayOrTheMenuLeavesTheMicrophoneOff) {
   child.wait(100);
   EXPECT_EQ(child.scene(), "scenes.LessonScene");
   EXPECT_FALSE(child.hum.overheard);
+}
+
+TEST(VoiceGame, ThePausePanelsMusicSwitchShowsTheStudioSilentAndKeepsItSo) {
+  Speaker child;
+  ASSERT_TRUE(child.waitForMicrophone());
+  child.tap("pause_button");
+  child.wait(SECOND);
+  for (int press = 0; press < 2; ++press) {
+    EXPECT_TRUE(child.sees("music_button_off") && !child.sees("music_button_on")) << "after " << press << " presses";
+    child.tap("music_button_");
+    child.wait(SECOND);
+  }
+  child.tap("square/resume_button");
+  child.wait(5 * SECOND);
+  EXPECT_FALSE(child.engine().audio.isPlaying(MUSIC_CHANNEL));
+  EXPECT_EQ(child.heard("rezozudirir"), 1) << "only on the lesson screen";
 }
 
 TEST(VoiceGame, AReplayOnTheStageClearsItAndOpensTheListenAgainGate) {

@@ -77,6 +77,35 @@ TEST(Whack, EveryAnimalCanBeTouchedOnEveryScreenAndInEveryLanguage) {
   }
 }
 
+// The share of the box that lies in `other`.
+float shareUnder(const Rect& box, const Rect& other) {
+  const Rect common = box.clipped(other);
+  return common.width() <= 0 || common.height() <= 0 ? 0
+                                                     : common.width() * common.height() / (box.width() * box.height());
+}
+
+TEST(Whack, NoAnimalPopsUpUnderThePauseButtonOrTheScore) {
+  for (const DeviceInfo& device : everyScreenShape()) {
+    Whacker child({.device = device});
+    child.openActivity("whack");
+    float worst = 0;
+    for (int turn = 0; turn < 6 + 8 + 10 + 12 + 15; ++turn) {
+      const std::string animal = child.listenForAnimal();
+      child.wait(500 + 300);
+      std::vector<Rect> hud{child.find("pause_button").value().box};
+      for (const VisibleObject& text : child.findAll("")) {
+        const bool isScore = text.kind == Description::Kind::Text && std::isdigit(text.name.back());
+        if (isScore && text.box.top < child.pixel({0, 40}).y) hud.push_back(text.box);
+      }
+      for (const VisibleObject& head : child.findAll("_head")) {
+        for (const Rect& corner : hud) worst = std::max(worst, shareUnder(head.box, corner));
+      }
+      for (const auto& head : child.findAll(animal + "_head")) child.touch(head);
+    }
+    EXPECT_EQ(worst, 0) << device.model << " " << device.screenWidth << "x" << device.screenHeight;
+  }
+}
+
 TEST(Whack, AWrongAnimalCostsOnceAndAMissedTurnCostsTime) {
   Whacker child;
   child.openActivity("whack");

@@ -122,6 +122,21 @@ TEST(Settings, ATouchBesideTheFlagsOnlyClosesTheLanguagePanel) {
   EXPECT_EQ(parent.heard("rezozudirir"), 1) << "the music plays on";
 }
 
+TEST(Settings, TheBackKeyClosesTheLanguagePanelAndThenLeaves) {
+  for (const char* product : {"JEanimals", "JS", "JC", "JF", "JG"}) {
+    GrownUp parent({}, {.product = product});
+    openSettings(parent);
+    parent.press("language_button");
+    parent.back();
+    parent.wait(SECOND);
+    EXPECT_EQ(parent.scene(), SETTINGS_SCENE) << product;
+    EXPECT_FALSE(parent.sees("flags/")) << product;
+    parent.back();
+    parent.wait(SECOND);
+    EXPECT_NE(parent.scene(), SETTINGS_SCENE) << product;
+  }
+}
+
 // The desktop's advert plug-in has no banner, so the test calls back in its place.
 struct PageWithBanner : SettingsScene {
   using SettingsScene::accomodateBanner;

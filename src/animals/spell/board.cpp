@@ -93,12 +93,24 @@ void Board::click(Ball& ball) {
 
 // A ball that has clicked into its hole stays there when another is carried past or dropped beside it: the holes
 // lie closer than two balls are wide. It goes on moving by the hole's pull, but no bump moves it, and a carried
-// ball passes over it, so that a column fills from the top as easily as from its foot.
+// ball passes over it, so that a column fills from the top as easily as from its foot. A ball let go on top of it
+// floats off it the same way: pushed out of an unmovable ball, it would be shot through the walls.
 void Board::holdInPlace(Ball& ball) {
-  const bool settled = ball.snapped && ball.correct && !ball.isHeld() && !scattered_;
+  const bool settled = isSettled(ball);
   const bool carrying = std::ranges::any_of(balls_, &Ball::isHeld);
   ball.body().setType(settled ? BodyType::Kinematic : BodyType::Dynamic);
-  ball.body().setSensor(settled && carrying);
+  ball.body().setSensor(settled && (carrying || overlapsLooseBall(ball)));
+}
+
+bool Board::isSettled(const Ball& ball) const {
+  return ball.snapped && ball.correct && !ball.isHeld() && !scattered_;
+}
+
+bool Board::overlapsLooseBall(const Ball& ball) const {
+  return std::ranges::any_of(balls_, [&](const Ball* other) {
+    const float reach = ball.radius() + other->radius();
+    return other != &ball && !isSettled(*other) && ball.position().getDistanceTo(other->position()) < reach;
+  });
 }
 
 void Board::pull(Ball& ball) {

@@ -42,6 +42,8 @@ class Board : public Group {
   void click(Ball& ball);
   void pull(Ball& ball);
   void holdInPlace(Ball& ball);
+  bool isSettled(const Ball& ball) const;
+  bool overlapsLooseBall(const Ball& ball) const;
   void creak();
   void onReleased(Ball& ball);
   void sparkleAt(Vector position, std::optional<float> lifespan = {});

@@ -5,6 +5,7 @@
 #include "components/hud/hiscores_component.h"
 #include "components/hud/panel_component.h"
 #include "components/hud/title_component.h"
+#include "engine/display/shapes.h"
 #include "engine/input/input.h"
 #include "games/walls.h"
 #include "services/audio/music.h"
@@ -20,6 +21,15 @@ namespace jolo::spell {
 namespace {
 
 constexpr Vector GRAVITY{0, -5};  // the balls float up
+Fixture wallMaterial() {
+  return {.density = 1, .friction = 5, .bounce = 0.05F, .filter = BOARD_FILTER};
+}
+
+// At a game scale of 1, with a little room: the pause button reaches 46 units down and right, and a clock past
+// 100 seconds some 95 units in from the right edge.
+constexpr float HUD_HEIGHT = 50;
+constexpr float PAUSE_REACH = 50;
+constexpr float CLOCK_REACH = 110;
 
 constexpr Millis TITLE_DELAY = 400;
 constexpr Millis SCROLL_TIME = 2000;
@@ -41,12 +51,26 @@ BoardScene::BoardScene(Services& app, BoardRules rules)
       panel_(add<PanelComponent>(
           app, PanelOptions{.pause_button_location = PanelOptions::Corner::TopLeft, .pause_button_layer = &hud_})),
       clock_(hud_.add<ClockComponent>(app)) {
-  add<Walls>(app, WallsOptions{.material = {.density = 1, .friction = 5, .bounce = 0.05F, .filter = BOARD_FILTER}});
+  add<Walls>(app, WallsOptions{.material = wallMaterial()});
+  fenceOffHud();
   app.physics.start();
   app.physics.setGravity(GRAVITY);
   app.input.setMultitouch(true);
   app.music.play("plodpop");
   app.sfx.load({"stretch", "bump", "snap_in", "snap_out"});
+}
+
+// The balls float up to the top edge, where the pause button and the clock stand in the corners: the play field
+// ends where they begin.
+void BoardScene::fenceOffHud() {
+  const float scale = app_.system.gameScale;
+  const float width = app_.system.width;
+  for (const Rect& corner : {Rect{0, 0, PAUSE_REACH / scale, HUD_HEIGHT / scale},
+                             Rect{width - CLOCK_REACH / scale, 0, width, HUD_HEIGHT / scale}}) {
+    auto& fence = add<Rectangle>(corner);
+    fence.setVisible(false);
+    app_.physics.addBody(fence, {.type = BodyType::Static, .fixtures = {wallMaterial()}});
+  }
 }
 
 BoardScene::~BoardScene() {

@@ -54,6 +54,7 @@ class BoardScene : public Activity {
   void onResume() override;
   void onReplay() override;
 
+  void fenceOffHud();
   void buildLevel();
   void startLevel();
   void completeLevel();

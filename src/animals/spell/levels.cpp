@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "base/math.h"
+#include "base/text.h"
+#include "base/utf8.h"
 
 namespace jolo::spell {
 namespace {
@@ -39,6 +41,10 @@ std::vector<Animals> growSupply(Random& random, const Animals& animals) {
     levels.push_back(random.shuffle(supply));
   }
   return levels;
+}
+
+std::vector<std::string> spelledLetters(const VocabEntry& animal, Language taught) {
+  return utfChars(taught == Language::German ? capitalize(animal.spelling) : animal.spelling);
 }
 
 WordSize wordSize(int letters) {

@@ -1,10 +1,12 @@
 // Which animals a game of spelling or of characters asks for, and where their holes lie.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "animals/shuffled_animals.h"
 #include "base/vector.h"
+#include "config/language.h"
 
 namespace jolo::spell {
 
@@ -12,6 +14,9 @@ inline constexpr int LEVEL_COUNT = 6;
 
 // One for each level, the shortest name first.
 Animals chooseAnimals(Random& random, const Topic& animals, int (*nameLength)(const VocabEntry&));
+
+// The letters of an animal's name as a child learns to write it: in German a noun begins with a capital.
+std::vector<std::string> spelledLetters(const VocabEntry& animal, Language taught);
 
 // Every level has the animals of the one before and one more, in a new order.
 std::vector<Animals> growSupply(Random& random, const Animals& animals);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "animals/spell/levels.h"
+#include "base/text.h"
 #include "base/utf8.h"
+#include "config/product.h"
 #include "services/audio/sounds.h"
 #include "services/flow/command_throttle.h"
 #include "services/flow/trigger.h"
@@ -52,7 +54,7 @@ void SpellScene::setUp(Board& board) {
   const auto [spacing, scale] = wordSize(letterCount(entry));
   Vector hole(app_.system.centre().x - spacing * static_cast<float>(letterCount(entry) - 1) / 2,
               app_.system.isPad ? PAD_TARGET_Y : TARGET_Y * app_.system.thinness);
-  for (const std::string& letter : utfChars(entry.spelling)) {
+  for (const std::string& letter : spelledLetters(entry, app_.product.language)) {
     addHole(board, letter, hole, scale);
     addBall(board, letter, scale);
     hole.x += spacing;
@@ -70,7 +72,7 @@ void SpellScene::addBall(Board& board, const std::string& letter, float scale) {
   const BallDesign design{
       .key = letter, .text = letter, .font = app_.fonts.white_128, .scale = scale, .color = BALL_COLOR};
   board.addBall(design, BALL_START + Vector(nudge(), 0)).grabbed.connect(*this, [this, letter] {
-    app_.sounds.playLetter(letter, {.gender = Gender::Toggle});
+    app_.sounds.playLetter(toLower(letter), {.gender = Gender::Toggle});  // a capital is named as its small letter
   });
 }
 

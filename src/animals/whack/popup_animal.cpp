@@ -15,11 +15,10 @@ constexpr Millis DUCK_TIME = 200;
 
 }  // namespace
 
-PopupAnimal::PopupAnimal(Services& app, std::string word, Vector hole, Millis showTime,
+PopupAnimal::PopupAnimal(Services& app, std::string word, Vector hole, const Rect& openSky, Millis showTime,
                          std::function<void(PopupAnimal&)> onTouched)
     : AnimalSprite(app, std::move(word)), app_(app), hole_(hole), puppet_(app, *this, {.happy = true}) {
-  // In the back row a tall animal is a little smaller, or the top of the screen would cut off its head.
-  setScale(std::min(SCALE, (hole.y - SHOWN_HEIGHT) / -localBounds().top));
+  setScale(shownScale(openSky));
   setPosition(hole + Vector(0, HIDDEN_DEPTH));
   rise_ = app.tween.create(
       *this, {.time = RISE_TIME, .delay = RISE_DELAY, .y = hole.y - SHOWN_HEIGHT, .transition = easing::inQuad});
@@ -32,6 +31,16 @@ PopupAnimal::PopupAnimal(Services& app, std::string word, Vector hole, Millis sh
     onTouched(*this);
     return true;
   });
+}
+
+// In the back row a tall animal is a little smaller, or the top edge would cut off its head, or the pause button
+// or the score would cover it.
+float PopupAnimal::shownScale(const Rect& openSky) const {
+  const Rect bounds = localBounds();
+  const float left = hole_.x + bounds.left * SCALE;
+  const float right = hole_.x + bounds.right * SCALE;
+  const float ceiling = left < openSky.left || right > openSky.right ? openSky.top : 0;
+  return std::min(SCALE, (hole_.y - SHOWN_HEIGHT - ceiling) / -bounds.top);
 }
 
 void PopupAnimal::cheer() {

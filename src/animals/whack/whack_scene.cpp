@@ -33,6 +33,11 @@ constexpr Millis END_DELAY = 1000;
 constexpr Millis PANEL_RETURN = 150;
 constexpr float POP_VOLUME = 0.3F;
 constexpr int MOST_TARGETS = 4;
+// At a game scale of 1, with a little room: the pause button reaches 46 units down and right, and a score of six
+// digits, which a quick child can reach, some 110 units in from the right edge.
+constexpr float HUD_HEIGHT = 50;
+constexpr float HUD_LEFT_REACH = 50;
+constexpr float HUD_RIGHT_REACH = 132;
 
 // Each language was recorded with its own voices for "a bear" and for "two bears".
 VoiceOptions promptVoice(Language language, int targets, Random& random) {
@@ -153,8 +158,15 @@ void WhackScene::placeAnimal(const Turn::Placement& placement) {
   const Hole& hole = meadow_->holes()[placement.hole];
   const bool isTarget = placement.item == turn().targetItem;
   hole.group.add<PopupAnimal>(
-      app_, placement.item->word, hole.centre, turn().time + (isTarget ? TARGET_GRACE : 0),
+      app_, placement.item->word, hole.centre, openSky(), turn().time + (isTarget ? TARGET_GRACE : 0),
       [this, isTarget](PopupAnimal& animal) { isTarget ? onRightAnimal(animal) : onWrongAnimal(animal); });
+}
+
+// The band between the pause button in the top left corner and the score in the top right one, where a head may
+// rise to the top edge.
+Rect WhackScene::openSky() const {
+  const float scale = app_.system.gameScale;
+  return {HUD_LEFT_REACH / scale, HUD_HEIGHT / scale, app_.system.width - HUD_RIGHT_REACH / scale, app_.system.height};
 }
 
 void WhackScene::sayPrompt() {

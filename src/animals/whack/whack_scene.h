@@ -35,6 +35,7 @@ class WhackScene : public Activity {
   void endGame();
 
   void placeAnimal(const Turn::Placement& placement);
+  Rect openSky() const;
   void sayPrompt();
   void onRightAnimal(PopupAnimal& animal);
   void onWrongAnimal(PopupAnimal& animal);

@@ -32,7 +32,7 @@ VoiceScene::VoiceScene(Services& app, VoiceGameParams params)
       hiscores_(add<HiscoresComponent>(app)),
       recordings_(app) {
   score_.hide(Pace::Instant);
-  app.music.stop();  // it would be in every recording
+  app.music.holdOff(*this);  // it would be in every recording, whatever the pause panel's switch says
   startGame();
 }
 

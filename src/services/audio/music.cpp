@@ -44,6 +44,7 @@ void Music::play(const Owner& owner, std::string_view name, const MusicOptions& 
     if (listener.alive()) onComplete(completed);
   };
   track_ = Track{std::string(name), options.volume.value_or(savedVolume()), options, whileOwned};
+  if (!options.force) forcedSilenced_ = false;
   load(name, options.format);
 
   if (options.immediately) {
@@ -56,7 +57,7 @@ void Music::play(const Owner& owner, std::string_view name, const MusicOptions& 
 }
 
 ClipPtr Music::playableClip() const {
-  const bool wanted = track_ && (track_->options.force || !muted_);
+  const bool wanted = track_ && !isHeldOff() && (track_->options.force || !muted_);
   return wanted ? cache_.find(track_->name) : nullptr;
 }
 
@@ -68,7 +69,7 @@ void Music::start() {
   audio_.setVolume(MUSIC_CHANNEL, 0);
   audio_.play(*this, clip,
               {.channel = MUSIC_CHANNEL, .loops = track_->options.loops, .onComplete = track_->onComplete});
-  audio_.fade(MUSIC_CHANNEL, track_->options.time, track_->volume);
+  audio_.fade(MUSIC_CHANNEL, track_->options.time, heardVolume());
 }
 
 void Music::stop() {
@@ -82,7 +83,7 @@ void Music::pause() {
 
 void Music::resume() {
   if (!audio_.isPaused(MUSIC_CHANNEL)) return;
-  audio_.setVolume(MUSIC_CHANNEL, track_ && track_->options.force ? track_->volume : savedVolume());
+  audio_.setVolume(MUSIC_CHANNEL, isForced() ? heardVolume() : savedVolume());
   audio_.resume(MUSIC_CHANNEL);
 }
 
@@ -93,14 +94,30 @@ void Music::seek(double seconds) {
 void Music::mute() {
   muted_ = true;
   db_.setOption(option::MUSIC_MUTED, "true");
-  audio_.fadeOut(MUSIC_CHANNEL, QUICK_FADE);
+  if (isForced()) {
+    forcedSilenced_ = true;
+    audio_.fade(MUSIC_CHANNEL, QUICK_FADE, 0);  // ending it would stop its game's clock
+  } else {
+    audio_.fadeOut(MUSIC_CHANNEL, QUICK_FADE);
+  }
 }
 
 void Music::unmute() {
   muted_ = false;
   db_.setOption(option::MUSIC_MUTED, "false");
+  forcedSilenced_ = false;
+  if (isForced()) {
+    // Started again, a song would run ahead of its words; paused, it takes its volume back on `resume`.
+    if (audio_.isPlaying(MUSIC_CHANNEL)) audio_.fade(MUSIC_CHANNEL, QUICK_FADE, heardVolume());
+    return;
+  }
   if (track_) track_->volume = savedVolume();
   start();
+}
+
+void Music::holdOff(const Owner& holder) {
+  holder_ = holder.lifeline();
+  stop();
 }
 
 float Music::savedVolume() const {

@@ -21,7 +21,9 @@ struct MusicOptions {
   Millis time = 2 * SECOND;     // of the old track's fade-out, and again of the new one's fade-in
   int loops = PlayOptions::LOOP_FOREVER;
   bool immediately = false;  // cuts the old track off
-  bool force = false;        // plays even when muted, and keeps its own volume across a pause
+  // Plays even when muted, and keeps its own volume across a pause. A mute while it is current silences it
+  // without ending it, for a song is its game's clock.
+  bool force = false;
   std::optional<std::string> format;
 };
 
@@ -42,8 +44,15 @@ class Music : public Owner {
   void seek(double seconds);
 
   void mute();
-  void unmute();  // starts the current track from its beginning
+  // Starts the current track from its beginning; a forced one is heard again where it is.
+  void unmute();
   bool isMuted() const { return muted_; }
+
+  // Nothing is heard while `holder` lives, whatever the mute says: a recording would take in the music.
+  void holdOff(const Owner& holder);
+  bool isHeldOff() const { return holder_.alive(); }
+  // What the music switch shows.
+  bool isAudible() const { return !muted_ && !isHeldOff(); }
 
   float savedVolume() const;
   void setVolume();  // applies the saved one
@@ -61,6 +70,8 @@ class Music : public Owner {
   };
 
   ClipPtr playableClip() const;
+  bool isForced() const { return track_ && track_->options.force; }
+  float heardVolume() const { return isForced() && forcedSilenced_ ? 0 : track_->volume; }
   void start();
 
   Audio& audio_;
@@ -70,7 +81,9 @@ class Music : public Owner {
   ClipCache cache_;
   std::optional<Track> track_;
   Scope delayedStart_;
+  Lifeline holder_;
   bool muted_ = false;
+  bool forcedSilenced_ = false;  // muted while a forced track was current: its replays stay unheard too
 };
 
 }  // namespace jolo

@@ -7,10 +7,10 @@ namespace jolo {
 
 BackKey::BackKey(Input& input, Analytics& analytics) {
   input.backKey.connect(*this, [this, &analytics](KeyPhase phase) {
-    if (!owner_.alive()) return false;
+    if (!slot_.owner.alive()) return false;
     if (phase == KeyPhase::Up) {
       analytics.button("android_back_button");
-      const auto action = action_;  // it may set another
+      const auto action = slot_.action;  // it may set another
       action();
     }
     return true;
@@ -18,8 +18,7 @@ BackKey::BackKey(Input& input, Analytics& analytics) {
 }
 
 void BackKey::setAction(const Owner& owner, std::function<void()> action) {
-  owner_ = owner.lifeline();
-  action_ = std::move(action);
+  slot_ = {owner.lifeline(), std::move(action)};
 }
 
 }  // namespace jolo

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "config/layout.h"
 #include "services/analytics/analytics.h"
 #include "services/audio/sfx.h"
@@ -102,12 +104,15 @@ void LangPanel::choose(std::string_view code) {
 }
 
 void LangPanel::enter() {
+  if (!screensBackKey_) screensBackKey_ = app_.androidBackButton.slot();
+  app_.androidBackButton.setAction(*this, [this] { exit(); });
   show(Pace::Instant);
   veil_.draw();
   slideTo(frame_.centre().x, easing::outQuad);
 }
 
 void LangPanel::exit() {
+  if (screensBackKey_) app_.androidBackButton.restore(*std::exchange(screensBackKey_, std::nullopt));
   veil_.lift();
   slideTo(hiddenX(), easing::inQuad);
 }

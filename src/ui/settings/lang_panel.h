@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/display/group.h"
+#include "services/flow/back_key.h"
 #include "ui/fade.h"
 #include "ui/veil.h"
 
@@ -35,6 +37,7 @@ class LangPanel : public Group {
   Group& board_ = add<Group>();
   Fade fade_;
   Transition slide_;
+  std::optional<BackKey::Slot> screensBackKey_;  // while the panel is open, the key closes it
 };
 
 }  // namespace jolo

@@ -170,6 +170,44 @@ TEST_F(MusicTest, ASongIgnoresTheMuteAndTheSavedVolume) {
   EXPECT_THAT(endings, ElementsAre(true));
 }
 
+TEST_F(MusicTest, AMutedSongRunsOnUnheardAndIsHeardAgainWhereItIs) {
+  std::vector<bool> endings;
+  music.play(engine, "one", song, [&](bool completed) { endings.push_back(completed); });
+  engine.advance(2 * SECOND);
+  music.mute();
+  engine.advance(2 * SECOND);
+  EXPECT_TRUE(audio.isPlaying(MUSIC_CHANNEL));
+  EXPECT_EQ(volume(), 0);
+  music.pause();
+  music.unmute();
+  EXPECT_TRUE(audio.isPaused(MUSIC_CHANNEL)) << "it waits for the resume";
+  music.resume();
+  EXPECT_EQ(volume(), 1);
+  EXPECT_EQ(audio.position(MUSIC_CHANNEL), 4 * SECOND);
+  engine.advance(7 * SECOND);
+  EXPECT_THAT(endings, ElementsAre(true));
+  EXPECT_EQ(heard(), "one@1 ");
+}
+
+TEST_F(MusicTest, NothingIsHeardWhileAHolderKeepsTheMusicOff) {
+  music.play("one");
+  engine.advance(5 * SECOND);
+  {
+    const Scope studio;
+    music.holdOff(studio);
+    EXPECT_FALSE(music.isAudible());
+    music.mute();
+    music.unmute();
+    music.play("two");
+    engine.advance(5 * SECOND);
+    EXPECT_FALSE(audio.isPlaying(MUSIC_CHANNEL));
+  }
+  EXPECT_TRUE(music.isAudible());
+  music.play("two");
+  engine.advance(5 * SECOND);
+  EXPECT_EQ(heard(), "one@1 two@1 ");
+}
+
 struct SoundsTest : Players {
   void recordVoice(const std::string& clip) { record("audio/english/voice/mp3/" + clip + ".mp3"); }
 
@@ -193,14 +231,13 @@ TEST_F(SoundsTest, TheGateDropsOnlyWhatIsNotImportant) {
   EXPECT_EQ(sounds.playLetter("a"), 8) << "the first request's timer opens the gate";
 }
 
-TEST_F(SoundsTest, TitlesRotateEvenWhenDropped) {
+TEST_F(SoundsTest, TitlesRotateAndNoneIsDropped) {
   for (const char* reader : {"m", "kep", "f"}) recordVoice(std::string("shared/titles/") + reader + "_animals");
   sounds.playLessonTitle("animals");
   sounds.playLessonTitle("animals");
   audio.stop(2);
-  sounds.allow();
   sounds.playLessonTitle("animals");
-  EXPECT_EQ(heard(), "m_animals@2 f_animals@2 ");
+  EXPECT_EQ(heard(), "m_animals@2 kep_animals@3 f_animals@2 ");
 }
 
 TEST_F(SoundsTest, ATitleTappedAgainStartsOver) {

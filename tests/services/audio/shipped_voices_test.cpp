@@ -102,6 +102,17 @@ TEST_P(ShippedVoices, EveryRequestFindsItsClip) {
   for (const std::string& file : std::set(missing.begin(), missing.end())) ADD_FAILURE() << "no clip " << file;
 }
 
+TEST_P(ShippedVoices, ALessonTitleIsHeardHoweverQuicklyItIsTappedAgain) {
+  constexpr int TAPS = 6;
+  constexpr Millis QUICK = 40;  // within the gate that drops clips that follow too closely
+  for (int tap = 0; tap < TAPS; ++tap) {
+    sounds.playLessonTitle("animals");
+    engine.advance(QUICK);
+  }
+  const auto silent = teaches(Language::Chinese) || teaches(Language::Spanish);  // they have no titles
+  EXPECT_EQ(engine.names(JournalEntry::Type::Sound).size(), silent ? 0 : TAPS);
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, ShippedVoices,
                          testing::Values(JOLO_ENGLISH, JOLO_CHINESE, JOLO_FRENCH, JOLO_GERMAN, JOLO_SPANISH));
 

@@ -41,7 +41,7 @@ Rules englishRules() {
   rules.lines = {
       // The alphabet has one reader, but a letter still passes the turn.
       {Letter, {"alphabet/{w}", "{w}", {toggleByDefault}}},
-      {LessonTitle, {"shared/titles/{g}_{w}", PATH, {nextTitleReader}}},
+      {LessonTitle, {"shared/titles/{g}_{w}", PATH, {importantByDefault, nextTitleReader}}},
       {Reaction, {"shared/reactions/f_n_{w}", PATH}},
 
       {Animal,

@@ -35,7 +35,7 @@ Rules frenchRules() {
   rules.replace({
       {Word, {"{form}_{g}_{t}_{w}", "{w}_{g}_{t}", {importantByDefault, resolveGender, drawTone, cataloguePrefix}}},
       {Letter, {"alphabet/{g}_{w}", "{w}_{g}", {when(isSpace, silent), frenchLetter, resolveGender}}},
-      {LessonTitle, {"titles/{g}_title_{w}", PATH, {alwaysToggle}}},
+      {LessonTitle, {"titles/{g}_title_{w}", PATH, {importantByDefault, alwaysToggle}}},
 
       {Animal,
        {"animals/{g}/{g}_{t}_{w}",
