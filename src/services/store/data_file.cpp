@@ -143,15 +143,14 @@ bool keepAside(const fs::path& file) {
     aside = file.string() + ".corrupt" + std::to_string(n);
   }
   fs::create_hard_link(file, aside, failure);
-  if (failure) {
-    fs::copy_file(file, aside, failure);
-    if (!failure && !syncToDisk(aside)) failure = std::make_error_code(std::errc::io_error);
-  }
+  const bool copied = static_cast<bool>(failure);
+  if (copied) fs::copy_file(file, aside, failure);
+  if (!failure) ownerOnly(aside);
+  if (copied && !failure && !syncToDisk(aside)) failure = std::make_error_code(std::errc::io_error);
   if (failure) {
     trace("the damaged database cannot be set aside as {}: {}", aside.filename().string(), failure.message());
     return false;
   }
-  ownerOnly(aside);
   // A journal that SQLite could not roll back belongs to the damaged file, and would be played into the new one.
   std::error_code none;
   if (fs::exists(file.string() + "-journal", none))
