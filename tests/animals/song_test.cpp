@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "components/hud/score_component.h"
 #include "engine/display/texture.h"
 #include "games/karaoke/lyric_events.h"
 #include "games/karaoke/paint.h"
@@ -140,14 +141,14 @@ float greenShare(const Bitmap& picture, const Rect& box) {
 
 // Where it stays and on its way in and out, past a score of five digits.
 TEST(AnimalsSong, TheMonkeyStaysClearOfTheScoreOnAnyShape) {
-  constexpr float FIVE_DIGITS = 3.8F;  // as wide as that many of "0", whose outline they share
+  constexpr int LONGEST_SCORE = 5;
   for (const DeviceInfo& device : everyScreenShape()) {
     Singer child({.device = device});
     child.startSong();
     ASSERT_TRUE(child.waitToSee("0"));
-    Rect score = child.find("0")->box;
-    score.left = score.right - FIVE_DIGITS * score.width();
-    score = score.grown(4).clipped(Rect::at({}, child.engine().screen.pixelSize));
+    const Rect score = child.pixels(ScoreComponent::areaOf(child.app(), {}, LONGEST_SCORE))
+                           .grown(4)
+                           .clipped(Rect::at({}, child.engine().screen.pixelSize));
     float worst = 0;
     while (child.audio().isPlaying(MUSIC_CHANNEL)) {
       child.wait(SECOND / 10);

@@ -4,6 +4,8 @@
 #include "base/nearest.h"
 #include "base/text.h"
 #include "base/utf8.h"
+#include "components/hud/clock_component.h"
+#include "components/hud/panel_component.h"
 #include "config/product.h"
 #include "services/flow/scene.h"
 #include "services/store/database.h"
@@ -325,15 +327,11 @@ TEST(SpellBoard, ABallDroppedOnAFilledHoleStaysInReach) {
   }
 }
 
-// The pause button and the clock's digits.
-template <typename Player>
-std::vector<Rect> hudOf(Player& child) {
-  std::vector<Rect> hud{child.find("pause_button").value().box};
-  for (const VisibleObject& text : child.findAll("")) {
-    const bool isDigits = text.kind == Description::Kind::Text && std::isdigit(text.name.front());
-    if (isDigits && text.box.top < child.pixel({0, 40}).y) hud.push_back(text.box);
-  }
-  return hud;
+// The pause button and the clock, past 100 seconds.
+std::vector<Rect> hudOf(Child& child) {
+  const PanelOptions corner{.pause_button_location = PanelOptions::Corner::TopLeft};
+  return {child.pixels(PanelComponent::pauseButtonAreaOf(child.app().system, corner)),
+          child.pixels(ClockComponent::areaOf(child.app(), {}, 3))};
 }
 
 // Left to float up, and let go on the pause button and on the clock.
