@@ -7,6 +7,7 @@
 #include "components/hud/score_component.h"
 #include "components/hud/title_component.h"
 #include "services/audio/music.h"
+#include "services/flow/current_game.h"
 #include "services/flow/director.h"
 #include "services/flow/manager.h"
 #include "services/store/database.h"
@@ -197,6 +198,7 @@ TEST(HudArea, ThePauseButtonTheClockAndTheScoreLieInTheAreasTheyGive) {
 }
 
 TEST_F(HudTest, TheTableMarksTheNewResultAndChoosesItsFanfare) {
+  app.game.gameID = "animals_whack";  // whose title the texts have
   auto& hiscores = screen.add<HiscoresComponent>(app);
   const struct {
     double time;
