@@ -18,14 +18,15 @@ MuteButton::MuteButton(Services& app) : app_(app) {
 
 void MuteButton::toggle() {
   if (app_.music.isHeldOff()) return;  // nothing that it turns would be heard
-  if (app_.music.isMuted()) {
-    app_.music.unmute();
-  } else {
+  // By what is heard, not by the saved mute: a song plays through a mute until it is muted itself.
+  if (app_.music.isAudible()) {
     app_.music.mute();
+  } else {
+    app_.music.unmute();
   }
   showState();
   app_.sfx.playClick();
-  app_.analytics.event(app_.music.isMuted() ? "App:music:off" : "App:music:on");
+  app_.analytics.event(app_.music.isAudible() ? "App:music:on" : "App:music:off");
 }
 
 void MuteButton::showState() {

@@ -233,6 +233,31 @@ TEST(AnimalsSong, ThePausePanelsMusicSwitchSilencesTheSongButNotItsClock) {
   }
 }
 
+// Switched off in another game, the music stays off until the song, which plays through it: the song's switch shows
+// it on, and every tap changes what is heard.
+TEST(AnimalsSong, ItsMusicSwitchShowsWhatIsHeardAfterAnotherGameSwitchedTheMusicOff) {
+  Singer child;
+  child.openActivity("whack");
+  child.wait(2 * SECOND);
+  child.tap("pause_button");
+  child.wait(SECOND);
+  child.tap("music_button_on");
+  child.tap("square/menu_button");
+  child.wait(2 * SECOND);
+  child.startSong();
+  child.wait(10 * SECOND);
+  EXPECT_EQ(child.audio().volume(MUSIC_CHANNEL), 1);
+  for (const float heard : {0.0F, 1.0F, 0.0F}) {
+    child.tap("pause_button");
+    child.wait(SECOND);
+    ASSERT_TRUE(child.sees(heard == 0 ? "music_button_on" : "music_button_off")) << "it shows what is heard";
+    child.tap(heard == 0 ? "music_button_on" : "music_button_off");
+    child.tap("square/resume_button");
+    child.wait(SECOND);
+    EXPECT_EQ(child.audio().volume(MUSIC_CHANNEL), heard);
+  }
+}
+
 TEST(AnimalsSong, NoMusicPlaysDuringTheTitleHoweverItIsInterrupted) {
   Singer child;
   child.startSong();
