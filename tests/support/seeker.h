@@ -12,11 +12,13 @@ inline constexpr Millis PROBE_TIME = 61;
 
 class Seeker : public Child {
  public:
-  explicit Seeker(Platform platform = {}) : Child(std::move(platform)) { openActivity("silhouette"); }
+  explicit Seeker(Platform platform = {}, const AppOptions& options = {}) : Child(std::move(platform), options) {
+    openActivity("silhouette");
+  }
 
   // Returns as soon as an answer counts.
   std::string hearPrompt() {
-    const SimEvent heard = listenFor("animals/m_").value();
+    const SimEvent heard = listenFor("/m_").value();  // in every language
     prompt = heard.name;
     wait(heard.time + ANSWERING_BEGINS + 1 - now());
     return animalIn(*this, prompt);

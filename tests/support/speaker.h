@@ -44,8 +44,9 @@ class Speaker : public MouthAndEars, public Child {
  public:
   enum class Ears { Shut, Open };
 
-  explicit Speaker(DeviceInfo device = {}, Ears ears = Ears::Shut, const AppOptions& options = {})
-      : Child(platform(*this, std::move(device), ears), options) {
+  explicit Speaker(DeviceInfo device = {}, Ears ears = Ears::Shut, const AppOptions& options = {},
+                   std::uint32_t seed = 1)
+      : Child(platform(*this, std::move(device), ears, seed), options) {
     openActivity("voice");
     forgetSounds();
   }
@@ -101,8 +102,9 @@ class Speaker : public MouthAndEars, public Child {
   std::string nextWords() { return listenFor(NARRATOR, 0).value_or(SimEvent()).name; }
 
  private:
-  static Platform platform(MouthAndEars& self, DeviceInfo device, Ears ears) {
-    Platform platform{.device = std::move(device), .microphone = std::make_unique<ToneMicrophone>(self.hum)};
+  static Platform platform(MouthAndEars& self, DeviceInfo device, Ears ears, std::uint32_t seed) {
+    Platform platform{
+        .device = std::move(device), .seed = seed, .microphone = std::make_unique<ToneMicrophone>(self.hum)};
     if (ears == Ears::Shut) return platform;
     platform.audioOutput.onMix = [&self](std::span<const float> stereo) {
       if (self.mix.size() > Microphone::SAMPLE_RATE) self.mix.clear();
