@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, Spelling,
 TEST(SpellBoard, AGermanNounBeginsWithItsCapitalWhichIsNamedAsItsLetter) {
   Speller child("JG");
   const auto letters = child.nextWord();
-  const std::string capital = letters.front();
+  const std::string& capital = letters.front();
   EXPECT_EQ(capital, toUpper(capital)) << child.word;
   EXPECT_EQ(child.ballsWith(capital).size(), std::ranges::count(letters, capital));
   child.down(1, child.highestBall(capital));
