@@ -4,45 +4,10 @@
 #include "services/flow/director.h"
 #include "services/flow/manager.h"
 #include "services/store/database.h"
-#include "support/animal_figure.h"
+#include "support/seeker.h"
 
 namespace jolo::silhouette {
 namespace {
-
-constexpr Millis ANSWERING_BEGINS = 500;
-constexpr Millis PROBE_TIME = 61;
-
-class Seeker : public Child {
- public:
-  explicit Seeker(Platform platform = {}) : Child(std::move(platform)) { openActivity("silhouette"); }
-
-  // Returns as soon as an answer counts.
-  std::string hearPrompt() {
-    const SimEvent heard = listenFor("animals/m_").value();
-    prompt = heard.name;
-    wait(heard.time + ANSWERING_BEGINS + 1 - now());
-    return animalIn(*this, prompt);
-  }
-
-  void tapAnimal(const std::string& word) {
-    tap(figureOf(*this, word).middle());
-    wait(PROBE_TIME);
-  }
-
-  bool isBlack(const std::string& word) { return find(word + "_head").value().tint == Color::gray(0); }
-
-  std::string anotherThan(const std::string& word) {
-    for (const VisibleObject& head : findAll("_head0")) {
-      if (!head.name.starts_with(word)) return head.name.substr(0, head.name.find('_'));
-    }
-    return {};
-  }
-
-  // The clock's whole seconds.
-  bool clockReads(int seconds) { return reads(std::to_string(seconds) + "."); }
-
-  std::string prompt;
-};
 
 TEST(Silhouettes, AChildFindsEveryAnimalAndIsTimedOnlyWhileItLooks) {
   Seeker child;

@@ -23,6 +23,11 @@ constexpr Millis WHOLE_SONG = 100 * SECOND;
 constexpr std::array ANIMALS{"bear", "bee",    "bird",  "cat", "dog",   "frog",
                              "lion", "monkey", "mouse", "pig", "tiger", "turtle"};
 
+// A lyric begins with a letter, and the score with a digit.
+bool startsWithLetter(const std::string& text) {
+  return !text.empty() && std::isalpha(static_cast<unsigned char>(text.front()));
+}
+
 class Singer : public Child {
  public:
   using Child::Child;
@@ -41,7 +46,7 @@ class Singer : public Child {
   std::vector<VisibleObject> lyrics() {
     auto words = objects();
     std::erase_if(words,
-                  [](const auto& it) { return it.kind != Description::Kind::Text || !std::isalpha(it.name[0]); });
+                  [](const auto& it) { return it.kind != Description::Kind::Text || !startsWithLetter(it.name); });
     return words;
   }
 

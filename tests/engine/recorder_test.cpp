@@ -165,7 +165,7 @@ TEST(SystemMicrophone, RecordsFromASoundServerAndSurvivesItsLoss) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto report = [] {
     const std::string outcome = recordFromASoundServer();
-    std::cerr << "outcome: " << outcome << std::endl;
+    std::cerr << "outcome: " << outcome << '\n';  // the error stream is not buffered
     std::_Exit(0);
   };
   EXPECT_EXIT(report(), testing::ExitedWithCode(0), "outcome: fine");

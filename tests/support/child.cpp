@@ -127,7 +127,7 @@ void Child::openActivity(std::string_view activity) {
   for (const float direction : {1.F, 1.F, -1.F, -1.F, -1.F, -1.F, -1.F, -1.F}) {
     if (inReach()) break;
     const Vector start = pixel({350, 140});
-    dragTo(1, start, start + Vector(0, 200 * direction));
+    dragTo(1, start, pixel({350, 140 + 200 * direction}));  // as far on every screen
     wait(SECOND);
     up(1, start);
     wait(SECOND);

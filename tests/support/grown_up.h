@@ -15,7 +15,7 @@ class GrownUp : public Child {
   void start();
   // Taps, and waits for whatever fades or slides in.
   void press(std::string_view name);
-  void goTo(std::string_view scene);
+  void goTo(std::string_view module);
 
   bool seesGate() { return sees("parent_panel"); }
   // The direction that the open gate names in English, with length 1.

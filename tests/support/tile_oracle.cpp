@@ -1,6 +1,7 @@
 #include "support/tile_oracle.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace jolo::tile_oracle {
@@ -63,7 +64,12 @@ Board clearedAndFallen(Board board) {
     for (const size_t place : group) board[place].clear();
   }
   for (auto column = board.begin(); column != board.end(); column += SIDE) {
-    std::stable_partition(column, column + SIDE, [](const std::string& word) { return word.empty(); });
+    // The words fall in their order, and the empty places rise above them.
+    std::vector<std::string> words;
+    std::ranges::copy_if(column, column + SIDE, std::back_inserter(words),
+                         [](const auto& word) { return !word.empty(); });
+    std::fill(column, column + SIDE, std::string());
+    std::ranges::move(words, column + SIDE - static_cast<std::ptrdiff_t>(words.size()));
   }
   return board;
 }
