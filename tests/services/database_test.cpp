@@ -346,7 +346,9 @@ TEST_F(DatabaseTest, EveryStateThatAKillLeavesIsOpenedWithItsRows) {
   {
     const TempDir elsewhere;
     fs::copy_file(file, elsewhere.path() / "data.db");
-    Database{elsewhere.path()};  // repairs it
+    {
+      const Database repairing{elsewhere.path()};  // opening it repairs it, and closing it lets the copy be whole
+    }
     fs::copy_file(elsewhere.path() / "data.db", documents / "repaired");
   }
   const std::string repaired = readFile(documents / "repaired").value();
