@@ -26,7 +26,18 @@ class Whacker : public Child {
     throw std::runtime_error("no animal in " + clip);
   }
 
-  void touch(const VisibleObject& head) { tap(head.box.centre() - Vector(0, head.box.height() / 6)); }
+  // A child taps what it sees of a head: near its middle, away from the animals in front and the front of its hole.
+  void touch(const VisibleObject& head) {
+    const std::vector<Rect> covers = coversOf(head);
+    const Vector aim = head.box.centre() - Vector(0, head.box.height() / 6);
+    for (float away = 0; away < head.box.height(); away += 2) {
+      for (const Vector point : {aim - Vector(0, away), aim + Vector(0, away)}) {
+        const auto covered = [&](const Rect& cover) { return cover.contains(point); };
+        if (head.box.contains(point) && std::ranges::none_of(covers, covered)) return tap(point);
+      }
+    }
+    tap(aim);
+  }
 
   // Gives the number of animals touched.
   int playTurn(Millis reaction) {
@@ -38,6 +49,25 @@ class Whacker : public Child {
       touch(head);
     }
     return static_cast<int>(heads.size());
+  }
+
+ private:
+  // What lies in front of the head: animals, and the fronts of holes, which take touches from their lip down.
+  std::vector<Rect> coversOf(const VisibleObject& head) {
+    constexpr float LIP = (203 * 0.5F - 56.5F) / 203;  // of the front's height, from its top
+    const auto all = objects();
+    auto inFront = std::ranges::find_if(all, [&](const auto& object) { return object.box == head.box; });
+    std::vector<Rect> covers;
+    for (++inFront; inFront < all.end(); ++inFront) {
+      Rect box = inFront->box;
+      if (inFront->name.find("hole_front") != std::string::npos) {
+        box.top += box.height() * LIP;
+        covers.push_back(box);
+      } else if (inFront->name.find("_head") != std::string::npos || inFront->name.find("_body") != std::string::npos) {
+        covers.push_back(box);
+      }
+    }
+    return covers;
   }
 };
 
@@ -103,6 +133,31 @@ TEST(Whack, NoAnimalPopsUpUnderThePauseButtonOrTheScore) {
       for (const auto& head : child.findAll(animal + "_head")) child.touch(head);
     }
     EXPECT_EQ(worst, 0) << device.model << " " << device.screenWidth << "x" << device.screenHeight;
+  }
+}
+
+// A tall animal in a corner of the back row peeks out of its hole rather than shrinks: each kind of animal is as big
+// whenever it shows, as its neighbours in the row are.
+TEST(Whack, EveryAnimalKeepsItsSizeThroughAGame) {
+  for (const DeviceInfo& device : {DeviceInfo{"Linux", 1280, 720}, {"iPhone", 2436, 1125}, {"iPad", 1024, 768}}) {
+    Whacker child({.device = device});
+    child.openActivity("whack");
+    std::map<std::string, std::pair<float, float>> widths;  // of each kind's head: the smallest and the largest
+    for (int turn = 0; turn < 6 + 8 + 10 + 12 + 15; ++turn) {
+      const std::string animal = child.listenForAnimal();
+      child.wait(500 + 300);
+      for (const VisibleObject& head : child.findAll("_head")) {
+        const std::string kind = head.name.substr(0, head.name.find("_head"));
+        auto& [smallest, largest] = widths.try_emplace(kind, head.box.width(), head.box.width()).first->second;
+        smallest = std::min(smallest, head.box.width());
+        largest = std::max(largest, head.box.width());
+      }
+      for (const auto& head : child.findAll(animal + "_head")) child.touch(head);
+    }
+    EXPECT_EQ(widths.size(), 10U);
+    for (const auto& [kind, range] : widths) {
+      EXPECT_GT(range.first / range.second, 0.9F) << kind << " on " << device.screenWidth << "x" << device.screenHeight;
+    }
   }
 }
 
