@@ -43,6 +43,12 @@ namespace {
 constexpr Rect OLD_KINDLE_BAR = Rect::at({-50, 309}, {601, 20});
 constexpr Color OLD_KINDLE_BAR_COLOR = Color::fromBytes(80, 80, 80);
 
+// Changes that wait for a program that holds the data file are tried this often, without waiting for it, so that a
+// kill soon after it lets go loses nothing. A system that suspends the app may end it without a word, so at suspend
+// they are tried once more, with a little patience.
+constexpr Millis SAVE_WAITING_PERIOD = 1000;
+constexpr int SAVE_AT_SUSPEND_PATIENCE = 250;
+
 // Damaged settings only cost the links and accounts that they name.
 BuildSettings loadSettings(Engine& engine, const std::filesystem::path& file) try {
   return BuildSettings::load(file.empty() ? engine.files.resource("settings.json") : file);
@@ -159,6 +165,7 @@ struct App::Setup : Owner {
 void App::Setup::onSystemEvent(SystemEvent event) {
   switch (event) {
     case SystemEvent::Suspend:
+      db.saveWaitingChanges(SAVE_AT_SUSPEND_PATIENCE);
       analytics.event("App:suspend");
       musicSuspended = musicSuspended || engine.audio.isPlaying(MUSIC_CHANNEL);
       music.pause();
@@ -185,6 +192,7 @@ App::App(Engine& engine, const AppOptions& options) : setup_(std::make_unique<Se
     engine.display.stage().add<Rectangle>(OLD_KINDLE_BAR, OLD_KINDLE_BAR_COLOR);
   }
   engine.systemEvent.connect(setup, [&setup](SystemEvent event) { setup.onSystemEvent(event); });
+  engine.timers.every(setup, SAVE_WAITING_PERIOD, [&setup] { setup.db.saveWaitingChanges(0); });
   // Music that a suspension caught during a pause comes back with the game.
   for (const Action action : {Action::Resume, Action::Replay})
     setup.manager.onAction(setup, action, [&setup] { setup.resumeMusic(); });

@@ -1,6 +1,5 @@
 #include "ui/mute_button.h"
 
-#include "engine/engine.h"
 #include "services/analytics/analytics.h"
 #include "services/audio/music.h"
 #include "services/audio/sfx.h"
@@ -11,10 +10,6 @@ namespace jolo {
 
 MuteButton::MuteButton(Services& app) : app_(app) {
   showState();
-  // A screen may hold the music off after its panel was built.
-  app.engine.enterFrame.connect(*this, [this] {
-    if (app_.music.isAudible() != showsAudible_) showState();
-  });
   touch.connect(*this, [this](const TouchEvent& event) {
     if (event.began()) toggle();
     return true;
@@ -23,20 +18,21 @@ MuteButton::MuteButton(Services& app) : app_(app) {
 
 void MuteButton::toggle() {
   if (app_.music.isHeldOff()) return;  // nothing that it turns would be heard
-  if (app_.music.isMuted()) {
-    app_.music.unmute();
-  } else {
+  // By what is heard, not by the saved mute: a song plays through a mute until it is muted itself.
+  if (app_.music.isAudible()) {
     app_.music.mute();
+  } else {
+    app_.music.unmute();
   }
   showState();
   app_.sfx.playClick();
-  app_.analytics.event(app_.music.isMuted() ? "App:music:off" : "App:music:on");
+  app_.analytics.event(app_.music.isAudible() ? "App:music:on" : "App:music:off");
 }
 
 void MuteButton::showState() {
   clear();
-  showsAudible_ = app_.music.isAudible();
-  add(app_.images.create(showsAudible_ ? "images/music_button_on.png" : "images/music_button_off.png", {40, 40}));
+  add(app_.images.create(app_.music.isAudible() ? "images/music_button_on.png" : "images/music_button_off.png",
+                         {40, 40}));
 }
 
 }  // namespace jolo

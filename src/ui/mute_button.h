@@ -11,12 +11,14 @@ class MuteButton : public Group {
  public:
   explicit MuteButton(Services& app);
 
- private:
-  void toggle();
+  // Shows whether music can be heard now. A screen may hold the music off after the switch was built, so its panel
+  // asks for this as it opens.
   void showState();
 
+ private:
+  void toggle();
+
   Services& app_;
-  bool showsAudible_ = false;
 };
 
 }  // namespace jolo

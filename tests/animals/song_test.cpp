@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/lists.h"
+#include "components/hud/score_component.h"
 #include "engine/display/texture.h"
 #include "games/karaoke/lyric_events.h"
 #include "games/karaoke/paint.h"
@@ -140,14 +141,14 @@ float greenShare(const Bitmap& picture, const Rect& box) {
 
 // Where it stays and on its way in and out, past a score of five digits.
 TEST(AnimalsSong, TheMonkeyStaysClearOfTheScoreOnAnyShape) {
-  constexpr float FIVE_DIGITS = 3.8F;  // as wide as that many of "0", whose outline they share
+  constexpr int LONGEST_SCORE = 5;
   for (const DeviceInfo& device : everyScreenShape()) {
     Singer child({.device = device});
     child.startSong();
     ASSERT_TRUE(child.waitToSee("0"));
-    Rect score = child.find("0")->box;
-    score.left = score.right - FIVE_DIGITS * score.width();
-    score = score.grown(4).clipped(Rect::at({}, child.engine().screen.pixelSize));
+    const Rect score = child.pixels(ScoreComponent::areaOf(child.app(), {}, LONGEST_SCORE))
+                           .grown(4)
+                           .clipped(Rect::at({}, child.engine().screen.pixelSize));
     float worst = 0;
     while (child.audio().isPlaying(MUSIC_CHANNEL)) {
       child.wait(SECOND / 10);
@@ -229,6 +230,31 @@ TEST(AnimalsSong, ThePausePanelsMusicSwitchSilencesTheSongButNotItsClock) {
     EXPECT_NEAR(child.audio().position(MUSIC_CHANNEL), paused + SECOND, Child::FRAME + 1);
     EXPECT_EQ(child.audio().volume(MUSIC_CHANNEL), switched.size() == 1 ? 0 : 1);
     EXPECT_TRUE(child.waitToSee("panel/replay_button", WHOLE_SONG)) << switched.size() << " presses";
+  }
+}
+
+// Switched off in another game, the music stays off until the song, which plays through it: the song's switch shows
+// it on, and every tap changes what is heard.
+TEST(AnimalsSong, ItsMusicSwitchShowsWhatIsHeardAfterAnotherGameSwitchedTheMusicOff) {
+  Singer child;
+  child.openActivity("whack");
+  child.wait(2 * SECOND);
+  child.tap("pause_button");
+  child.wait(SECOND);
+  child.tap("music_button_on");
+  child.tap("square/menu_button");
+  child.wait(2 * SECOND);
+  child.startSong();
+  child.wait(10 * SECOND);
+  EXPECT_EQ(child.audio().volume(MUSIC_CHANNEL), 1);
+  for (const float heard : {0.0F, 1.0F, 0.0F}) {
+    child.tap("pause_button");
+    child.wait(SECOND);
+    ASSERT_TRUE(child.sees(heard == 0 ? "music_button_on" : "music_button_off")) << "it shows what is heard";
+    child.tap(heard == 0 ? "music_button_on" : "music_button_off");
+    child.tap("square/resume_button");
+    child.wait(SECOND);
+    EXPECT_EQ(child.audio().volume(MUSIC_CHANNEL), heard);
   }
 }
 

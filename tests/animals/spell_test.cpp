@@ -4,6 +4,8 @@
 #include "base/nearest.h"
 #include "base/text.h"
 #include "base/utf8.h"
+#include "components/hud/clock_component.h"
+#include "components/hud/panel_component.h"
 #include "config/product.h"
 #include "services/flow/scene.h"
 #include "services/store/database.h"
@@ -60,8 +62,10 @@ class BallPlayer : public Child {
 
   Vector highestBall(const std::string& text) { return std::ranges::min(ballsWith(text), {}, &Vector::y); }
 
-  bool isFilled(Vector hole, const std::string& text) {
-    return std::ranges::any_of(ballsWith(text), [&](Vector ball) { return ball.getDistanceTo(hole) < units(20); });
+  bool isFilled(Vector hole, const std::string& text) { return ballsIn(hole, text) > 0; }
+  int ballsIn(Vector hole, const std::string& text) {
+    return static_cast<int>(
+        std::ranges::count_if(ballsWith(text), [&](Vector ball) { return ball.getDistanceTo(hole) < units(20); }));
   }
 
   // By way of a point above the hole, so as not to plough through the balls
@@ -325,15 +329,64 @@ TEST(SpellBoard, ABallDroppedOnAFilledHoleStaysInReach) {
   }
 }
 
-// The pause button and the clock's digits.
+// A twin dropped on the hole that its ball fills, or let drift into it from below, does not sink into it: it
+// goes to the other hole of its text, or floats free where a finger can take it.
+enum class Twin { Dropped, Drifted };
+
 template <typename Player>
-std::vector<Rect> hudOf(Player& child) {
-  std::vector<Rect> hud{child.find("pause_button").value().box};
-  for (const VisibleObject& text : child.findAll("")) {
-    const bool isDigits = text.kind == Description::Kind::Text && std::isdigit(text.name.front());
-    if (isDigits && text.box.top < child.pixel({0, 40}).y) hud.push_back(text.box);
+void bringTwinToFilledHole(Player& child, const std::vector<std::string>& texts, size_t filled, Twin twin,
+                           const std::string& where) {
+  const auto holes = child.holes();
+  const std::string& text = texts[filled];
+  child.carry(1, child.looseBall(text, texts), holes[filled]);
+  child.up(1, holes[filled]);
+  child.wait(SECOND);
+  ASSERT_TRUE(child.isFilled(holes[filled], text)) << where;
+
+  const Vector target = twin == Twin::Dropped ? holes[filled] : holes[filled] + Vector(0, child.units(45));
+  child.carry(1, child.looseBall(text, texts), target);
+  child.up(1, target);
+  child.wait(2 * SECOND);
+  const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
+  for (size_t hole = 0; hole < holes.size(); ++hole) {
+    EXPECT_LE(child.ballsIn(holes[hole], texts[hole]), 1) << where << ", hole " << hole;
   }
-  return hud;
+  for (const Vector ball : child.ballsWith(text)) EXPECT_TRUE(screen.contains(ball)) << where;
+  EXPECT_TRUE(child.fill(texts)) << where;
+}
+
+TEST(SpellBoard, ATwinNeverSharesAHoleInAnyTaughtLanguage) {
+  int cases = 0;
+  for (const std::string product : {"JEanimals", "JS", "JF", "JG"}) {
+    Speller reader(product);
+    for (const VocabEntry& animal : reader.app().vocab.animals) {
+      const auto letters = spelledLetters(animal, reader.app().product.language);
+      std::string spelled;
+      for (const std::string& letter : letters) spelled += letter;
+      for (size_t first = 0; first < letters.size(); ++first) {
+        const auto twin = std::find(letters.begin() + static_cast<long>(first) + 1, letters.end(), letters[first]);
+        if (twin == letters.end()) continue;
+        for (const size_t filled : {first, static_cast<size_t>(twin - letters.begin())}) {
+          for (const Twin how : {Twin::Dropped, Twin::Drifted}) {
+            Speller child(product);
+            child.playUntil(spelled);
+            const std::string where = product + " " + spelled + " hole " + std::to_string(filled) +
+                                      (how == Twin::Dropped ? " dropped" : " drifted");
+            bringTwinToFilledHole(child, child.letters, filled, how, where);
+            ++cases;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GE(cases, 4 * 4) << "rabbit, oso, perro, conejo, cochon twice, Affe";
+}
+
+// The pause button and the clock, past 100 seconds.
+std::vector<Rect> hudOf(Child& child) {
+  const PanelOptions corner{.pause_button_location = PanelOptions::Corner::TopLeft};
+  return {child.pixels(PanelComponent::pauseButtonAreaOf(child.app().system, corner)),
+          child.pixels(ClockComponent::areaOf(child.app(), {}, 3))};
 }
 
 // Left to float up, and let go on the pause button and on the clock.
@@ -434,6 +487,19 @@ class Reader : public BallPlayer {
     }
     return texts;
   }
+
+  // Plays on, through as many games as it takes, to a level where two animals share that character.
+  std::vector<std::string> playUntilShared(const std::string& character) {
+    for (int level = 1; level < 20 * LEVEL_COUNT; ++level) {
+      waitForBoard();
+      const auto texts = characters();
+      if (std::ranges::count(texts, character) == 2) return texts;
+      EXPECT_TRUE(fill(texts));
+      if (level % LEVEL_COUNT == 0) pauseThen("replay");
+    }
+    ADD_FAILURE() << character << " never came twice";
+    return {};
+  }
 };
 
 TEST(Characters, AChildMatchesThemInEitherSetAndEveryAnimalCheersOnceALevel) {
@@ -518,6 +584,26 @@ TEST(Characters, ABallDroppedOnAFilledHoleStaysInReach) {
         ASSERT_TRUE(child.fill(texts));
       } else {
         dropOnFilledHoles(child, texts, device.model + " level " + std::to_string(level));
+      }
+    }
+  }
+}
+
+// The tiger and the mouse share 老; the lion, the monkey and the rabbit share 子.
+TEST(Characters, ASharedCharacterNeverSharesAHole) {
+  for (const std::string character : {"老", "子"}) {
+    for (const size_t which : {0U, 1U}) {
+      for (const Twin how : {Twin::Dropped, Twin::Drifted}) {
+        Reader child({.device = {"Linux", 1200, 800}});
+        const auto texts = child.playUntilShared(character);
+        ASSERT_FALSE(texts.empty());
+        std::vector<size_t> shared;
+        for (size_t hole = 0; hole < texts.size(); ++hole) {
+          if (texts[hole] == character) shared.push_back(hole);
+        }
+        const std::string where =
+            character + " of animal " + std::to_string(which) + (how == Twin::Dropped ? " dropped" : " drifted");
+        bringTwinToFilledHole(child, texts, shared[which], how, where);
       }
     }
   }

@@ -10,6 +10,7 @@
 #include "services/audio/channels.h"
 #include "services/store/database.h"
 #include "support/child.h"
+#include "support/holder.h"
 #include "support/tones.h"
 
 namespace jolo {
@@ -340,15 +341,20 @@ TEST(VoiceGame, WithoutAMicrophoneTheRowShowsAnAlertAndTheLessonStaysUsable) {
   EXPECT_EQ(child.scene(), "_animals.whack.whack_scene");
 }
 
+// A take that another copy of the app is writing is not one that a kill cut off.
 TEST(VoiceGame, TakesThatAKillCutOffAreRemovedWhenTheAppStarts) {
   const TempDir documents;
   const auto place = [&](const char* name) { return documents.path() / name; };
   std::ofstream(place("animals_voice_bear1.part")) << "RIFF";
   std::ofstream(place("animals_voice_bear2")) << "RIFF";
+  std::ofstream(place("animals_voice_bear3.part")) << "RIFF";
+  const Holder otherCopy([&] { return Holder::lockLikeTheApp(place("animals_voice_bear3.part")); });
+  ASSERT_TRUE(otherCopy.holds());
   Hum hum;
   Child child(Platform{.documents = documents.path(), .microphone = std::make_unique<ToneMicrophone>(hum)});
   EXPECT_FALSE(std::filesystem::exists(place("animals_voice_bear1.part")));
   EXPECT_TRUE(std::filesystem::exists(place("animals_voice_bear2")));
+  EXPECT_TRUE(std::filesystem::exists(place("animals_voice_bear3.part")));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "animals/whack/level_generator.h"
 #include "animals/whack/scoring.h"
+#include "components/hud/panel_component.h"
+#include "components/hud/score_component.h"
 #include "services/flow/scene.h"
 #include "services/store/database.h"
 #include "support/child.h"
@@ -107,6 +109,9 @@ TEST(Whack, EveryAnimalCanBeTouchedOnEveryScreenAndInEveryLanguage) {
   }
 }
 
+const PanelOptions TOP_LEFT{.pause_button_location = PanelOptions::Corner::TopLeft};
+constexpr int LONGEST_SCORE = 6;  // digits, which a quick child can reach
+
 // The share of the box that lies in `other`.
 float shareUnder(const Rect& box, const Rect& other) {
   const Rect common = box.clipped(other);
@@ -118,15 +123,12 @@ TEST(Whack, NoAnimalPopsUpUnderThePauseButtonOrTheScore) {
   for (const DeviceInfo& device : everyScreenShape()) {
     Whacker child({.device = device});
     child.openActivity("whack");
+    const std::vector<Rect> hud{child.pixels(PanelComponent::pauseButtonAreaOf(child.app().system, TOP_LEFT)),
+                                child.pixels(ScoreComponent::areaOf(child.app(), {}, LONGEST_SCORE))};
     float worst = 0;
     for (int turn = 0; turn < 6 + 8 + 10 + 12 + 15; ++turn) {
       const std::string animal = child.listenForAnimal();
       child.wait(500 + 300);
-      std::vector<Rect> hud{child.find("pause_button").value().box};
-      for (const VisibleObject& text : child.findAll("")) {
-        const bool isScore = text.kind == Description::Kind::Text && std::isdigit(text.name.back());
-        if (isScore && text.box.top < child.pixel({0, 40}).y) hud.push_back(text.box);
-      }
       for (const VisibleObject& head : child.findAll("_head")) {
         for (const Rect& corner : hud) worst = std::max(worst, shareUnder(head.box, corner));
       }

@@ -11,6 +11,7 @@
 #include "services/flow/scene.h"
 #include "services/store/database.h"
 #include "support/child.h"
+#include "support/holder.h"
 
 namespace jolo {
 namespace {
@@ -42,6 +43,29 @@ TEST(Startup, ServicesFindTheOptionsThatAnEarlierRunStored) {
   second.wait(5000);
   EXPECT_FALSE(second.sees("Identify each animal"));
   EXPECT_EQ(second.heard("music"), 0);
+}
+
+// A phone may end a suspended app without a word, so changes that waited for another program to let go of the file
+// reach it soon after, and at a suspension at once: a kill then loses nothing.
+TEST(Startup, ChangesThatWaitedForTheFileReachItSoonAfterItIsFree) {
+  for (const bool suspends : {false, true}) {
+    const TempDir documents;
+    Child child(Platform{.documents = documents.path()});
+    {
+      const Holder otherProgram([&] { return Holder::lockLikeSqlite(documents.path() / "data.db"); });
+      ASSERT_TRUE(otherProgram.holds());
+      child.app().db.setOption("music_muted", "true");
+      child.app().db.submit("game", "aaa", 7);
+    }
+    if (suspends) {
+      child.suspend();
+    } else {
+      child.wait(2 * SECOND);
+    }
+    Database kept(documents.path());
+    EXPECT_EQ(kept.getOption("music_muted"), "true") << (suspends ? "suspended" : "resting");
+    EXPECT_EQ(kept.rank("game", 7, ScoreType::Score), 1) << (suspends ? "suspended" : "resting");
+  }
 }
 
 // The XDG rules ignore a relative path; without any home there is nowhere to keep the child's files.

@@ -7,6 +7,7 @@
 #include "components/hud/score_component.h"
 #include "components/hud/title_component.h"
 #include "services/audio/music.h"
+#include "services/flow/current_game.h"
 #include "services/flow/director.h"
 #include "services/flow/manager.h"
 #include "services/store/database.h"
@@ -160,7 +161,44 @@ TEST(PausePanel, ItsMusicSwitchIsInReachOnEveryShapeAndItsChoiceIsKept) {
   }
 }
 
+// The games keep their pictures clear of the areas that the HUD says it takes, on every shape.
+TEST(HudArea, ThePauseButtonTheClockAndTheScoreLieInTheAreasTheyGive) {
+  for (const DeviceInfo& device : everyScreenShape()) {
+    const std::string where = std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight);
+    Child child({.device = device});
+    child.goToLesson();
+    Services& app = child.app();
+    Group& screen = app.director.directorView();
+    // Snugly: no part outside, and not much room around it.
+    const auto expectWithin = [&](const std::vector<std::string_view>& names, const Rect& pixels) {
+      std::optional<Rect> drawn;
+      for (const std::string_view name : names) {
+        const Rect box = child.find(name).value().box;
+        drawn = drawn ? drawn->joined(box) : box;
+      }
+      EXPECT_EQ(drawn->joined(pixels.grown(1)), pixels.grown(1)) << names.front() << " " << where;
+      EXPECT_GT(drawn->width(), pixels.width() * 0.9F) << names.front() << " " << where;
+    };
+
+    const PanelOptions corner{.pause_button_location = PanelOptions::Corner::TopLeft};
+    auto& panel = screen.add<PanelComponent>(app, corner);
+    EXPECT_EQ(panel.pauseButtonArea(), PanelComponent::pauseButtonAreaOf(app.system, corner));
+    expectWithin({"pause_button"}, child.pixels(panel.pauseButtonArea()));
+
+    auto& clock = screen.add<ClockComponent>(app);
+    clock.reset(123.45);
+    clock.update();
+    expectWithin({"123.", "45"}, child.pixels(clock.area(3)));
+
+    auto& score = screen.add<ScoreComponent>(app, ScoreOptions{.bottom = true});
+    score.reset(888888);
+    EXPECT_EQ(score.area(6), ScoreComponent::areaOf(app, {.bottom = true}, 6));
+    expectWithin({"888888"}, child.pixels(score.area(6)));
+  }
+}
+
 TEST_F(HudTest, TheTableMarksTheNewResultAndChoosesItsFanfare) {
+  app.game.gameID = "animals_whack";  // whose title the texts have
   auto& hiscores = screen.add<HiscoresComponent>(app);
   const struct {
     double time;

@@ -93,7 +93,23 @@ TEST(RegionParser, AnEmptyMissingOrUselessFileIsReported) {
   EXPECT_THAT(
       engine.names(JournalEntry::Type::Missing),
       testing::ElementsAre("_games/karaoke/regions/empty_regions.txt", "_games/karaoke/regions/deleted_regions.txt",
+                           "_games/karaoke/regions/garbled_regions.txt: skipped line 5, which has no valid time",
+                           "_games/karaoke/regions/garbled_regions.txt: skipped line 6, which has no valid time",
                            "_games/karaoke/regions/garbled_regions.txt: no sentence in it"));
+}
+
+// A song's file cut in the middle of a line still shows every sentence that it closes, and says what it lost.
+TEST(RegionParser, AFileCutShortIsReportedAndTheRestShown) {
+  const std::string whole = TestEngine().files.readResource("_games/karaoke/regions/song_animals_regions.txt").value();
+  const Lyrics sung = parseRegions(whole);
+  const size_t middleOfALine = whole.find('\n', whole.size() * 2 / 3) + 20;
+  std::vector<std::string> faults;
+  const Lyrics cut =
+      parseRegions(whole.substr(0, middleOfALine), 0, [&](const std::string& what) { faults.push_back(what); });
+  ASSERT_GT(cut.size(), 1U);
+  EXPECT_LT(cut.size(), sung.size());
+  EXPECT_EQ(outline(cut), outline(Lyrics(sung.begin(), sung.begin() + static_cast<std::ptrdiff_t>(cut.size()))));
+  EXPECT_THAT(faults, testing::ElementsAre(testing::StartsWith("skipped line"), testing::HasSubstr("cut short")));
 }
 
 TEST(RegionParser, SurvivesAnyMangling) {

@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "engine/device/files.h"
 #include "engine/device/temp_dir.h"
 #include "services/audio/channels.h"
 #include "services/audio/sfx.h"
@@ -47,6 +49,38 @@ TEST_F(GraphicsTest, BitmapTextIsKernedAlignedAndBrokenIntoLines) {
   child.expectsMissing = true;
   EXPECT_EQ(lastGlyph("ДV"), v);
   EXPECT_EQ(child.count(JournalEntry::Type::Missing, "Д"), 1);
+}
+
+// A font file cut in the middle of a line, or with a number far beyond its page, keeps every glyph that it still
+// describes whole, and says what it lost.
+TEST(FontFile, ADamagedFileKeepsItsWholeGlyphsAndSaysWhatItLacks) {
+  const std::string whole = readFile(std::filesystem::path(JOLO_RESOURCES) / "fonts/Western_Fill_50.fnt").value();
+  const FontData sound = FontData::parse(whole);
+  ASSERT_TRUE(sound.faults.empty()) << sound.faults.front();
+  const auto lineAt = [&](size_t place) { return std::ranges::count(whole.substr(0, place), '\n') + 1; };
+  const size_t middleOfALine = whole.find("\nchar id=80 ") + 30;
+  const size_t glyphA = whole.find("\nchar id=65 ") + 1;
+  std::string huge = whole;
+  huge.insert(huge.find("width=", glyphA) + std::string_view("width=").size(), "99999999");
+  const auto glyphsLeft = [&](size_t left) { return fmt::format("{} of its {} glyphs", left, sound.glyphs.size()); };
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<std::string> faults;
+  } cases[] = {
+      {"cut in the middle of a line",
+       whole.substr(0, middleOfALine),
+       {fmt::format("line {}, a glyph that cannot be read", lineAt(middleOfALine)),
+        glyphsLeft(lineAt(middleOfALine) - 5)}},
+      {"a huge width",
+       huge,
+       {fmt::format("line {}, a glyph that cannot be read", lineAt(glyphA)), glyphsLeft(sound.glyphs.size() - 1)}},
+  };
+  for (const auto& damaged : cases) {
+    const FontData font = FontData::parse(damaged.text);
+    EXPECT_THAT(font.faults, testing::ElementsAreArray(damaged.faults)) << damaged.what;
+    for (const auto& [code, glyph] : font.glyphs) EXPECT_EQ(glyph.stored, sound.glyphs.at(code).stored) << damaged.what;
+  }
 }
 
 TEST_F(GraphicsTest, TheScriptOfATextChoosesItsFonts) {

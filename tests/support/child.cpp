@@ -107,6 +107,12 @@ Vector Child::pixel(Vector designPoint) {
   return engine().screen.contentToPixels().apply(app().director.directorView().localToContent(designPoint));
 }
 
+Rect Child::pixels(const Rect& designArea) {
+  const Vector topLeft = pixel(designArea.topLeft());
+  const Vector bottomRight = pixel({designArea.right, designArea.bottom});
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
 void Child::goToLesson() {
   wait(std::max(0.0, SPLASH_GONE - now()));
   if (scene() != LESSON_SCENE || !sees("animals_icon_")) changeScene(LESSON_SCENE, "animals");

@@ -55,6 +55,7 @@ class Child : public Simulator {
   void drag(Vector from, Vector to, int moves = 8);
   // Where a point of the design space is on the screen.
   Vector pixel(Vector designPoint);
+  Rect pixels(const Rect& designArea);
 
   // From the launch, or from anywhere, to the animals lesson with its rows listening.
   void goToLesson();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "components/hud/hiscores_component.h"
+#include "services/flow/current_game.h"
 #include "services/flow/director.h"
 #include "support/child.h"
 #include "trevik/core/abstract_game.h"
@@ -92,6 +93,7 @@ TEST(Shell, ThePlainOneRunsItsGameAsConfiguredAndLeavesForTheExitScene) {
 
 TEST(Shell, ARoundUsesAmmoLivesTitleAndHighScores) {
   Child child;
+  child.app().game.gameID = "animals_whack";  // whose title the texts have
   open<AbstractGame>(child, {.paths = {make<EmptyModel>, make<ShortRound>, make<CountingView>},
                              .components = {.ammo = ScoreOptions{.left = true},
                                             .lives = LivesOptions{},

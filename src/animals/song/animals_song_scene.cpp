@@ -2,6 +2,7 @@
 
 #include "animals/song/guests.h"
 #include "base/lists.h"
+#include "components/hud/score_component.h"
 #include "config/vocab.h"
 #include "games/karaoke/annotator.h"
 #include "games/karaoke/word.h"
@@ -12,13 +13,14 @@ namespace {
 
 constexpr Color PLUM{0.2352F, 0, 0.2353F};
 constexpr Millis END_DELAY = 3000;
+constexpr int LONGEST_SCORE = 5;  // digits, as many as a song's taps can earn
 
 }  // namespace
 
 karaoke::KaraokeParams animalsSong(Services& app) {
   using namespace karaoke;
   const Vector screen = app.system.size();
-  const auto guests = guestsOf(screen);
+  const auto guests = guestsOf(screen, ScoreComponent::areaOf(app, {}, LONGEST_SCORE));
 
   KaraokeParams params = scoredSong(app, "song_animals", PLUM);
   params.sheetName = "art.songs.animals.animals";

@@ -10,8 +10,8 @@ constexpr int POINTS = 500;
 constexpr float WINGS = 100;  // how far outside the screen a guest waits
 constexpr Millis STAY = 1000;
 constexpr float GRASS_RISE = 50;
-// From the monkey's middle to the right edge: its ropes come straight down left of a score of five digits.
-constexpr float MONKEY_ROOM = 205;
+// From the monkey's middle to the score's left edge: its ropes come straight down left of it.
+constexpr float MONKEY_ROOM = 114;
 
 // Slides in, stays a moment, and leaves the way it came.
 AnimateSpec visit(std::string frame, Vector from, Vector to, Easing leaving = easing::inQuad) {
@@ -46,8 +46,9 @@ AnimateSpec grass(Vector from) {
 
 }  // namespace
 
-std::map<std::string, AnimateSpec> guestsOf(Vector screen) {
+std::map<std::string, AnimateSpec> guestsOf(Vector screen, const Rect& score) {
   const auto [w, h] = screen;
+  const float monkey = score.left - MONKEY_ROOM;
   const float left = w / 4;
   const float right = 3 * w / 4;
   const float high = h / 4;
@@ -61,7 +62,7 @@ std::map<std::string, AnimateSpec> guestsOf(Vector screen) {
       {"frog", visit("frog", {left, h + WINGS}, {left, low + 50})},
       {"grass", grass({w / 2 - 10, h})},
       {"lion", visit("lion", {left, h + WINGS}, {left, low + 30})},
-      {"monkey", visit("monkey", {w - MONKEY_ROOM, -WINGS}, {w - MONKEY_ROOM, high + 20}, easing::linear)},
+      {"monkey", visit("monkey", {monkey, -WINGS}, {monkey, high + 20}, easing::linear)},
       {"mouse", visit("mouse", {left, h + WINGS}, {left, low + 50})},
       {"pig", visit("pig", {-WINGS, low}, {left - 40, low})},
       {"tiger", visit("tiger", {w + WINGS, high}, {right + 60, high})},

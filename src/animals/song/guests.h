@@ -4,12 +4,13 @@
 #include <map>
 #include <string>
 
+#include "base/rect.h"
 #include "games/karaoke/picture_specs.h"
 
 namespace jolo::animals_song {
 
-// By the word that calls them: twelve animals, and the grass.
-std::map<std::string, karaoke::AnimateSpec> guestsOf(Vector screen);
+// By the word that calls them: twelve animals, and the grass. They keep clear of the score's area.
+std::map<std::string, karaoke::AnimateSpec> guestsOf(Vector screen, const Rect& score);
 
 // The evening meadow, which fades in and stays.
 karaoke::AnimateSpec backgroundOf(Vector screen);

@@ -104,14 +104,14 @@ void AnicharScene::addBall(Board& board, const ChineseSyllable& character, Group
   });
 }
 
-// Balls and holes were made in pairs, in the order of the animals. Each animal cheers once, when its own are filled.
+// Holes were made in the order of the animals. Each animal cheers once, when its own are filled.
 bool AnicharScene::judge(const Board& board) {
   bool solved = true;
-  size_t pair = 0;
+  size_t hole = 0;
   for (Supply& animal : levels_[level()]) {
     bool filled = true;
-    for (const size_t end = pair + animal.characters.size(); pair < end; ++pair) {
-      filled = filled && board.holes()[pair].correct && !board.balls()[pair]->isHeld();
+    for (const size_t end = hole + animal.characters.size(); hole < end; ++hole) {
+      filled = filled && board.holes()[hole].isFilled();
     }
     if (filled && !std::exchange(animal.complete, true)) animal.sprite.cheer(CHEER_TIME);
     solved = solved && filled;

@@ -72,7 +72,7 @@ void Board::sparkle(std::optional<float> lifespan) {
 }
 
 void Board::onEnterFrame() {
-  for (Hole& hole : holes_) hole.correct = false;
+  freeLeftHoles();
   for (Ball* ball : balls_) {
     if (playing_) click(*ball);
     scattered_ ? keepAloft(*ball) : pull(*ball);
@@ -113,15 +113,34 @@ bool Board::overlapsLooseBall(const Ball& ball) const {
   });
 }
 
+void Board::freeLeftHoles() {
+  for (Hole& hole : holes_) {
+    hole.correct = false;
+    if (hole.holder && hole.holder->position().getDistanceTo(hole.image.position()) >= SNAP_DISTANCE) {
+      hole.holder = nullptr;
+    }
+  }
+}
+
+// A ball in a hole is drawn by that hole alone, and a filled hole draws no other ball: a second ball of its letter
+// goes to the other hole of that letter, or floats free where a finger can take it.
+bool Board::draws(const Hole& hole, const Ball& ball) const {
+  if (hole.key != ball.key()) return false;
+  const bool holdsOther =
+      std::ranges::any_of(holes_, [&](const Hole& other) { return &other != &hole && other.holder == &ball; });
+  return !holdsOther && (!hole.holder || hole.holder == &ball);
+}
+
 void Board::pull(Ball& ball) {
   const bool correctLastFrame = std::exchange(ball.correct, false);
   for (Hole& hole : holes_) {
-    if (hole.key != ball.key()) continue;
+    if (!draws(hole, ball)) continue;
     const Vector offset = hole.image.position() - ball.position();
     const float distance = offset.getLength();
     if (distance < SNAP_DISTANCE) {
       ball.body().setLinearVelocity(offset * SNAP_SPEED);
       if (!correctLastFrame && !ball.isHeld()) sparkleAt(hole.image.position());
+      hole.holder = &ball;
       ball.correct = hole.correct = true;
     } else if (const float force = attraction_ / (distance * distance); force >= FORCE_FLOOR) {
       ball.body().applyLinearImpulse(offset * (force / distance));

@@ -11,7 +11,11 @@ namespace jolo::spell {
 struct Hole {
   std::string key;
   DisplayObject& image;
-  bool correct = false;  // a ball that fits lies in it
+  // The ball that came into it first, until that ball leaves it: a hole takes one ball.
+  const Ball* holder = nullptr;
+  bool correct = false;  // its holder lies in it in this frame
+
+  bool isFilled() const { return correct && !holder->isHeld(); }
 };
 
 class Board : public Group {
@@ -40,7 +44,9 @@ class Board : public Group {
   void setPlaying(bool playing);
   void onEnterFrame();
   void click(Ball& ball);
+  void freeLeftHoles();
   void pull(Ball& ball);
+  bool draws(const Hole& hole, const Ball& ball) const;
   void holdInPlace(Ball& ball);
   bool isSettled(const Ball& ball) const;
   bool overlapsLooseBall(const Ball& ball) const;

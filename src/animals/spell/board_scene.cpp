@@ -25,11 +25,10 @@ Fixture wallMaterial() {
   return {.density = 1, .friction = 5, .bounce = 0.05F, .filter = BOARD_FILTER};
 }
 
-// At a game scale of 1, with a little room: the pause button reaches 46 units down and right, and a clock past
-// 100 seconds some 95 units in from the right edge.
-constexpr float HUD_HEIGHT = 50;
-constexpr float PAUSE_REACH = 50;
-constexpr float CLOCK_REACH = 110;
+// At a game scale of 1: a little room below and beside the pause button, and more beside the clock.
+constexpr float HUD_ROOM = 4;
+constexpr float CLOCK_ROOM = 15;
+constexpr int LONGEST_CLOCK = 3;  // whole seconds: a slow child passes 100
 
 constexpr Millis TITLE_DELAY = 400;
 constexpr Millis SCROLL_TIME = 2000;
@@ -64,9 +63,11 @@ BoardScene::BoardScene(Services& app, BoardRules rules)
 // ends where they begin.
 void BoardScene::fenceOffHud() {
   const float scale = app_.system.gameScale;
-  const float width = app_.system.width;
-  for (const Rect& corner : {Rect{0, 0, PAUSE_REACH / scale, HUD_HEIGHT / scale},
-                             Rect{width - CLOCK_REACH / scale, 0, width, HUD_HEIGHT / scale}}) {
+  const Rect pause = panel_.pauseButtonArea();
+  const Rect clock = clock_.area(LONGEST_CLOCK);
+  const float bottom = std::max(pause.bottom, clock.bottom) + HUD_ROOM / scale;
+  for (const Rect& corner : {Rect{0, 0, pause.right + HUD_ROOM / scale, bottom},
+                             Rect{clock.left - CLOCK_ROOM / scale, 0, app_.system.width, bottom}}) {
     auto& fence = add<Rectangle>(corner);
     fence.setVisible(false);
     app_.physics.addBody(fence, {.type = BodyType::Static, .fixtures = {wallMaterial()}});

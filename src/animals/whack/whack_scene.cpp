@@ -33,11 +33,10 @@ constexpr Millis END_DELAY = 1000;
 constexpr Millis PANEL_RETURN = 150;
 constexpr float POP_VOLUME = 0.3F;
 constexpr int MOST_TARGETS = 4;
-// At a game scale of 1, with a little room: the pause button reaches 46 units down and right, and a score of six
-// digits, which a quick child can reach, some 110 units in from the right edge.
-constexpr float HUD_HEIGHT = 50;
-constexpr float HUD_LEFT_REACH = 50;
-constexpr float HUD_RIGHT_REACH = 132;
+// At a game scale of 1: a little room below and beside the pause button, and more beside the score.
+constexpr float HUD_ROOM = 4;
+constexpr float SCORE_ROOM = 24;
+constexpr int LONGEST_SCORE = 6;  // digits, which a quick child can reach
 
 // Each language was recorded with its own voices for "a bear" and for "two bears".
 VoiceOptions promptVoice(Language language, int targets, Random& random) {
@@ -166,7 +165,10 @@ void WhackScene::placeAnimal(const Turn::Placement& placement) {
 // rise to the top edge.
 Rect WhackScene::openSky() const {
   const float scale = app_.system.gameScale;
-  return {HUD_LEFT_REACH / scale, HUD_HEIGHT / scale, app_.system.width - HUD_RIGHT_REACH / scale, app_.system.height};
+  const Rect pause = panel_.pauseButtonArea();
+  const Rect score = score_.area(LONGEST_SCORE);
+  return {pause.right + HUD_ROOM / scale, std::max(pause.bottom, score.bottom) + HUD_ROOM / scale,
+          score.left - SCORE_ROOM / scale, app_.system.height};
 }
 
 void WhackScene::sayPrompt() {

@@ -20,17 +20,14 @@ constexpr float DECIMALS_ROOM = 75;
 constexpr float LINE_INSET = 45;
 constexpr Vector DECIMALS_OFFSET{60, 4};
 constexpr float DECIMALS_SCALE = 0.8F;
+constexpr char SAMPLE_DIGIT = '0';  // the digits of every font are equally wide
 
 }  // namespace
 
 ClockComponent::ClockComponent(Services& app, ClockOptions options)
-    : app_(app),
-      options_(std::move(options)),
-      scale_(options_.scale.value_or(0.5F / app.system.gameScale)),
-      watch_(app.timers),
-      fade_(app.transitions, *this, FADE_TIME) {
+    : app_(app), options_(std::move(options)), watch_(app.timers), fade_(app.transitions, *this, FADE_TIME) {
   if (options_.underlay)
-    add(app.images.create("images/clock_underlay.png", {240, 50}), digitsEnd() + Vector(-50, 2)).toBack();
+    add(app.images.create("images/clock_underlay.png", {240, 50}), digitsEnd(app, options_) + Vector(-50, 2)).toBack();
   if (!options_.dumb) app.controller.addEventListener<EnterFrame>(*this, [this] { onEnterFrame(); });
   app.controller.addEventListener<ClockIncrementTime>(
       *this, [this](const auto& event) { addTime(event.number, event.showRed); });
@@ -90,27 +87,45 @@ void ClockComponent::watchCountdown(Millis left) {
   app_.controller.send(Action::ClockRunOut);
 }
 
-Vector ClockComponent::digitsEnd() const {
-  const Vector screen = app_.system.size(options_.orientation);
-  const float inset = LINE_INSET * scale_;
-  return {screen.x - (options_.units == ClockOptions::Units::Seconds ? 0 : DECIMALS_ROOM * scale_),
-          options_.bottom ? screen.y - inset : inset};
+Rect ClockComponent::areaOf(Services& app, const ClockOptions& options, int digits) {
+  std::optional<Rect> area;
+  for (const Piece& piece : piecesOf(app, options, std::string(digits, SAMPLE_DIGIT) + ".00")) {
+    const auto text = app.bmf.newColoredString(piece.digits, {.scale = piece.scale, .align = Align::Right});
+    const Rect box = text->localBounds();
+    const Rect placed = Rect::at(box.topLeft() + piece.end, box.size());
+    area = area ? area->joined(placed) : placed;
+  }
+  return *area;
+}
+
+std::vector<ClockComponent::Piece> ClockComponent::piecesOf(const Services& app, const ClockOptions& options,
+                                                            const std::string& text) {
+  const float scale = scaleOf(app, options);
+  const Vector end = digitsEnd(app, options);
+  const size_t point = text.size() - 3;
+  if (options.units == ClockOptions::Units::Seconds) return {{text.substr(0, point), scale, end}};
+  return {{text.substr(0, point + 1), scale, end},
+          {text.substr(point + 1), scale * DECIMALS_SCALE, end + DECIMALS_OFFSET * scale}};
+}
+
+float ClockComponent::scaleOf(const Services& app, const ClockOptions& options) {
+  return options.scale.value_or(0.5F / app.system.gameScale);
+}
+
+Vector ClockComponent::digitsEnd(const Services& app, const ClockOptions& options) {
+  const Vector screen = app.system.size(options.orientation);
+  const float scale = scaleOf(app, options);
+  const float inset = LINE_INSET * scale;
+  return {screen.x - (options.units == ClockOptions::Units::Seconds ? 0 : DECIMALS_ROOM * scale),
+          options.bottom ? screen.y - inset : inset};
 }
 
 void ClockComponent::update(std::optional<Millis> time) {
   const Millis shown = (time ? *time : getTime()) + (options_.offset ? *options_.offset * SECOND - OFFSET_LAG : 0);
-  const std::string text = fmt::format("{:4.2f}", shown / SECOND);
-  const size_t point = text.size() - 3;
-  const auto draw = [this](const std::string& digits, float scale, Vector end) {
-    digits_.add(app_.bmf.newColoredString(digits, {.rgb = color_, .scale = scale, .align = Align::Right}), end);
-  };
-
   digits_.clear();
-  if (options_.units == ClockOptions::Units::Seconds) {
-    draw(text.substr(0, point), scale_, digitsEnd());
-  } else {
-    draw(text.substr(0, point + 1), scale_, digitsEnd());
-    draw(text.substr(point + 1), scale_ * DECIMALS_SCALE, digitsEnd() + DECIMALS_OFFSET * scale_);
+  for (const Piece& piece : piecesOf(app_, options_, fmt::format("{:4.2f}", shown / SECOND))) {
+    digits_.add(app_.bmf.newColoredString(piece.digits, {.rgb = color_, .scale = piece.scale, .align = Align::Right}),
+                piece.end);
   }
 }
 

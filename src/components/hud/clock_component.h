@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "components/hud/stopwatch.h"
 #include "config/layout.h"
@@ -32,6 +34,11 @@ class ClockComponent : public Group {
  public:
   explicit ClockComponent(Services& app, ClockOptions options = {});
 
+  // Where the clock lies in its frame when it shows that many whole seconds (3 from 100 s), so that a game can keep
+  // its pictures clear of it; also before the clock is made.
+  static Rect areaOf(Services& app, const ClockOptions& options, int digits);
+  Rect area(int digits) const { return areaOf(app_, options_, digits); }
+
   // The time gone, or for a countdown the time left.
   Millis getTime() const;
   void update(std::optional<Millis> time = {});
@@ -53,13 +60,21 @@ class ClockComponent : public Group {
 
  private:
   bool isCountdown() const { return options_.mode == ClockOptions::Mode::Countdown; }
-  Vector digitsEnd() const;
+  // A string of digits, right-aligned at its end.
+  struct Piece {
+    std::string digits;
+    float scale;
+    Vector end;
+  };
+  // The whole seconds with their point, and the hundredths when they are shown.
+  static std::vector<Piece> piecesOf(const Services& app, const ClockOptions& options, const std::string& text);
+  static float scaleOf(const Services& app, const ClockOptions& options);
+  static Vector digitsEnd(const Services& app, const ClockOptions& options);
   void onEnterFrame();
   void watchCountdown(Millis left);
 
   Services& app_;
   ClockOptions options_;
-  float scale_;
   Stopwatch watch_;
   Fade fade_;
   Group& digits_ = add<Group>();

@@ -17,6 +17,7 @@ constexpr Millis ADVERT_DELAY = 5000;
 
 constexpr float SLIDE_DISTANCE = 100;
 constexpr float PAUSE_INSET = 26;
+constexpr Vector PAUSE_BUTTON_SIZE{40, 40};
 constexpr float BUTTON_INSET = 35;
 constexpr float REPLAY_INSET = 85;
 
@@ -46,13 +47,23 @@ PanelComponent::~PanelComponent() {
   app_.controller.cleanUp();
 }
 
+Rect PanelComponent::pauseButtonAreaOf(const Layout& system, const PanelOptions& options) {
+  const float inset = PAUSE_INSET / system.gameScale;
+  const bool top = options.pause_button_location == PanelOptions::Corner::TopLeft;
+  const Vector centre(inset, top ? inset : system.size(options.orientation).y - inset);
+  return Rect::around(centre, PAUSE_BUTTON_SIZE / system.gameScale);
+}
+
+Rect PanelComponent::pauseButtonArea() const {
+  return pauseButtonAreaOf(app_.system, options_);
+}
+
 Button& PanelComponent::addPauseButton() {
-  const float inset = PAUSE_INSET / app_.system.gameScale;
-  const bool top = options_.pause_button_location == PanelOptions::Corner::TopLeft;
   Group& layer = options_.pause_button_layer ? *options_.pause_button_layer : *this;
   auto& button = layer.add<Button>(
       app_, ButtonOptions{.images = "images/pause_button",
-                          .position = {inset, top ? inset : app_.system.size(options_.orientation).y - inset},
+                          .size = PAUSE_BUTTON_SIZE,
+                          .position = pauseButtonAreaOf(app_.system, options_).centre(),
                           .id = "PauseButton",
                           .onRelease = [&hub = app_.controller] { hub.dispatchEvent(PauseTouched{}); }});
   button.setScale(1 / app_.system.gameScale);
@@ -77,7 +88,8 @@ void PanelComponent::buildBar() {
               &createButton(replay, "replay", &PanelComponent::onReplayTouched)};
   // Halfway along the bar, in the gap between resume and the other two, where a grown-up looks for it.
   const Vector music = portrait ? Vector(screen.x / 2, bottom) : Vector(BUTTON_INSET, screen.y / 2);
-  dolly_.add(std::make_unique<MuteButton>(app_), music);
+  musicSwitch_ = &dolly_.add<MuteButton>(app_);
+  musicSwitch_->setPosition(music);
 }
 
 Button& PanelComponent::createButton(Vector position, const std::string& name, void (PanelComponent::*onRelease)()) {
@@ -131,6 +143,7 @@ void PanelComponent::onMenuTouched() {
 void PanelComponent::enter() {
   fade_.to(1, Pace::Instant);
   veil_.draw();
+  musicSwitch_->showState();
   dolly_.setVisible(true);
   slide_.cancel();
   slide_ = app_.transitions.to(dolly_, {.time = SLIDE_TIME, .position = Vector(), .transition = easing::outQuad});

@@ -9,6 +9,8 @@
 
 namespace jolo {
 
+class MuteButton;
+
 struct PanelOptions {
   enum class Corner { BottomLeft, TopLeft };
 
@@ -29,6 +31,11 @@ class PanelComponent : public Group {
   void disable() { enabled_ = false; }
   void show(Pace pace = Pace::Fade);
   void hide(Pace pace = Pace::Fade);
+
+  // Where the pause button lies in its frame, so that a game can keep its pictures clear of it; also before the
+  // panel is made.
+  static Rect pauseButtonAreaOf(const Layout& system, const PanelOptions& options);
+  Rect pauseButtonArea() const;
 
   bool isOpen() const { return open_; }
   Button& getPauseButton() { return *pauseButton_; }
@@ -54,6 +61,7 @@ class PanelComponent : public Group {
   Veil& veil_;
   Group& dolly_ = add<Group>();
   std::array<Button*, 3> buttons_{};
+  MuteButton* musicSwitch_ = nullptr;
   Transition slide_;
   Timer advert_;
   bool open_ = false;

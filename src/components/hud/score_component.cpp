@@ -14,16 +14,21 @@ namespace {
 constexpr Millis FADE_TIME = 100;
 constexpr Vector INSET{16, 42};  // at scale 1
 constexpr float BOTTOM_DROP = 5;
+constexpr char SAMPLE_DIGIT = '0';  // the digits of every font are equally wide
+
+Align alignment(const ScoreOptions& options) {
+  return options.x || options.y ? Align::Center : options.left ? Align::Left : Align::Right;
+}
 
 }  // namespace
 
 ScoreComponent::ScoreComponent(Services& app, ScoreOptions options)
     : app_(app),
       options_(std::move(options)),
-      scale_(options_.scale.value_or(0.5F / app.system.gameScale)),
+      scale_(scaleOf(app, options_)),
       fade_(app.transitions, *this, FADE_TIME) {
   if (options_.underlay)
-    add(app.images.create("images/clock_underlay.png", {240, 50}), textPosition() - Vector(50, 20));
+    add(app.images.create("images/clock_underlay.png", {240, 50}), textPosition(app, options_) - Vector(50, 20));
   app.controller.addEventListener<IncrementScore>(*this, [this](const auto& event) { increment(event.number); });
   setAlpha(options_.alpha);
   update();
@@ -61,11 +66,22 @@ void ScoreComponent::exit() {
   app_.tween.create(*this, {.time = FADE_TIME, .alpha = 0});
 }
 
-Vector ScoreComponent::textPosition() const {
-  const Vector screen = app_.system.size(options_.orientation);
-  const Vector inset = INSET * scale_;
-  return {options_.x.value_or(options_.left ? inset.x : screen.x - inset.x),
-          options_.y.value_or(options_.bottom ? screen.y - inset.y + BOTTOM_DROP : inset.y)};
+Rect ScoreComponent::areaOf(Services& app, const ScoreOptions& options, int digits) {
+  const auto text = app.bmf.newColoredString(std::string(digits, SAMPLE_DIGIT),
+                                             {.scale = scaleOf(app, options), .align = alignment(options)});
+  const Rect box = text->localBounds();
+  return Rect::at(box.topLeft() + textPosition(app, options), box.size());
+}
+
+float ScoreComponent::scaleOf(const Services& app, const ScoreOptions& options) {
+  return options.scale.value_or(0.5F / app.system.gameScale);
+}
+
+Vector ScoreComponent::textPosition(const Services& app, const ScoreOptions& options) {
+  const Vector screen = app.system.size(options.orientation);
+  const Vector inset = INSET * scaleOf(app, options);
+  return {options.x.value_or(options.left ? inset.x : screen.x - inset.x),
+          options.y.value_or(options.bottom ? screen.y - inset.y + BOTTOM_DROP : inset.y)};
 }
 
 std::string ScoreComponent::text() const {
@@ -78,10 +94,9 @@ std::string ScoreComponent::text() const {
 }
 
 void ScoreComponent::update() {
-  const Align align = options_.x || options_.y ? Align::Center : options_.left ? Align::Left : Align::Right;
   if (text_) text_->remove();
-  text_ =
-      add(app_.bmf.newColoredString(text(), {.rgb = options_.rgb, .scale = scale_, .align = align}), textPosition());
+  text_ = add(app_.bmf.newColoredString(text(), {.rgb = options_.rgb, .scale = scale_, .align = alignment(options_)}),
+              textPosition(app_, options_));
   text_->setRotation(options_.rotation);
 }
 

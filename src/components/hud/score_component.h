@@ -34,6 +34,11 @@ class ScoreComponent : public Group {
  public:
   explicit ScoreComponent(Services& app, ScoreOptions options = {});
 
+  // Where a score of that many digits lies in its frame, so that a game can keep its pictures clear of it; also
+  // before the score is made.
+  static Rect areaOf(Services& app, const ScoreOptions& options, int digits);
+  Rect area(int digits) const { return areaOf(app_, options_, digits); }
+
   // The value, or in the percent form the percentage.
   double score() const { return options_.form == ScoreOptions::Form::Percent ? getPercent() : value_; }
   double total() const { return total_; }
@@ -54,7 +59,8 @@ class ScoreComponent : public Group {
   void exit();
 
  private:
-  Vector textPosition() const;
+  static float scaleOf(const Services& app, const ScoreOptions& options);
+  static Vector textPosition(const Services& app, const ScoreOptions& options);
   std::string text() const;
   void update();
 

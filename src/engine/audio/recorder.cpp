@@ -2,6 +2,7 @@
 
 #include "base/console.h"
 #include "engine/audio/wav_writer.h"
+#include "engine/device/file_lock.h"
 
 namespace jolo {
 namespace {
@@ -11,10 +12,13 @@ namespace fs = std::filesystem;
 // A take being written. One that a kill cut off is left behind with this ending.
 constexpr std::string_view PARTIAL = ".part";
 
-// Writes beside the file and renames, so that the old one stands until the new one is complete.
+// Writes beside the file and renames, so that the old one stands until the new one is complete. The partial file is
+// locked while it is written, so that another copy of the app that starts meanwhile leaves it be.
 bool replaceFile(const fs::path& path, std::span<const float> samples) {
   if (path.empty()) return false;  // there is nowhere to keep it
   const fs::path partial = path.string() + std::string(PARTIAL);
+  const std::optional<FileLock> writing = FileLock::tryTake(partial, true);
+  if (!writing) return false;  // another copy is writing the same take
   WavWriter writer(partial, Microphone::SAMPLE_RATE, 1);
   writer.write(samples);
   const bool written = writer.close();
@@ -62,7 +66,9 @@ bool Recorder::stop() {
 void Recorder::removeLeftovers() const {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(files_.document(""), error)) {
-    if (entry.path().string().ends_with(PARTIAL) && fs::remove(entry.path(), error)) {
+    if (!entry.path().string().ends_with(PARTIAL)) continue;
+    const std::optional<FileLock> leftOver = FileLock::tryTake(entry.path());
+    if (leftOver && fs::remove(entry.path(), error)) {
       trace("removed {}, a recording that was cut off", entry.path().filename().string());
     }
   }

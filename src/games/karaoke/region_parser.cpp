@@ -46,14 +46,14 @@ std::optional<RegionWord> readRow(std::string_view line, Millis offset) {
   return RegionWord{word, *in > 0 ? *in + offset : 0, *out + offset};
 }
 
-std::vector<RegionWord> readRowsInTimeOrder(std::string_view text, Millis offset) {
+std::vector<RegionWord> readRowsInTimeOrder(std::string_view text, Millis offset, const RegionFault& report) {
   const std::vector<std::string> lines = split(replaceAll(text, "\r", ""), "\n");
   std::vector<RegionWord> rows;
   for (size_t index = HEADER_LINES; index < lines.size(); ++index) {
     if (auto row = readRow(lines[index], offset)) {
       rows.push_back(std::move(*row));
     } else if (!lines[index].empty()) {
-      trace("regions: skipped line {}, which has no valid time", index + 1);
+      report(fmt::format("skipped line {}, which has no valid time", index + 1));
     }
   }
   std::ranges::stable_sort(rows, {}, &RegionWord::inPoint);
@@ -63,11 +63,13 @@ std::vector<RegionWord> readRowsInTimeOrder(std::string_view text, Millis offset
 // Groups rows into sentences. A sentence shows what had been written when it was last closed.
 class SentenceWriter {
  public:
+  explicit SentenceWriter(const RegionFault& report) : report_(report) {}
+
   void write(RegionWord row) {
     if (row.word == NEXT_SENTENCE) {
       beginSentence(row.inPoint);
     } else if (!begun()) {
-      trace("regions: skipped the row at {} ms, which is before the first sentence", row.inPoint);
+      report_(fmt::format("skipped the row at {} ms, which is before the first sentence", row.inPoint));
     } else if (row.word == LINE_BREAK) {
       breakLine();
     } else if (row.word == FINAL_END || row.word == MOVABLE_END) {
@@ -79,7 +81,14 @@ class SentenceWriter {
     }
   }
 
-  Lyrics finish() { return std::move(finished_); }
+  // The sentence that the last "xxx" opens is never shown, so it has no words but in a file cut short.
+  Lyrics finish() {
+    if (std::ranges::any_of(written_, [](const RegionLine& line) { return !line.empty(); })) {
+      report_(fmt::format("the sentence from {} ms has no \"xxx\" after it, and is not shown: the file is cut short",
+                          shown_.appear));
+    }
+    return std::move(finished_);
+  }
 
  private:
   bool begun() const { return !written_.empty(); }
@@ -106,6 +115,7 @@ class SentenceWriter {
     shown_.lines = written_;
   }
 
+  const RegionFault& report_;
   Lyrics finished_;
   RegionSentence shown_;
   std::vector<RegionLine> written_;
@@ -115,9 +125,11 @@ class SentenceWriter {
 
 }  // namespace
 
-Lyrics parseRegions(std::string_view text, Millis offset) {
-  SentenceWriter writer;
-  for (RegionWord& row : readRowsInTimeOrder(text, offset)) writer.write(std::move(row));
+Lyrics parseRegions(std::string_view text, Millis offset, const RegionFault& report) {
+  const RegionFault toConsole = [](const std::string& what) { trace("regions: {}", what); };
+  const RegionFault& reporting = report ? report : toConsole;
+  SentenceWriter writer(reporting);
+  for (RegionWord& row : readRowsInTimeOrder(text, offset, reporting)) writer.write(std::move(row));
   return writer.finish();
 }
 
@@ -125,7 +137,8 @@ Lyrics loadRegions(const Files& files, Journal& journal, std::string_view songNa
   const std::string path = fmt::format("_games/karaoke/regions/{}_regions.txt", songName);
   const auto text = files.readResource(path);
   if (!text) return {};
-  Lyrics lyrics = parseRegions(*text, audioOffset + (isApple ? 0 : LEAD_IN));
+  Lyrics lyrics = parseRegions(*text, audioOffset + (isApple ? 0 : LEAD_IN),
+                               [&](const std::string& what) { journal.missing(fmt::format("{}: {}", path, what)); });
   if (lyrics.empty()) journal.missing(path + ": no sentence in it");
   return lyrics;
 }

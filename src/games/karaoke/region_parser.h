@@ -9,6 +9,7 @@
 // closes it until a later marker moves its end. The last "xxx" only closes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,10 +43,15 @@ struct RegionSentence {
 
 using Lyrics = std::vector<RegionSentence>;
 
-// A row that makes no sense is skipped with a console line. `offset` moves every time but an in-time of 0.
-Lyrics parseRegions(std::string_view text, Millis offset = 0);
+using RegionFault = std::function<void(const std::string& what)>;
 
-// A song without a regions file, or with one that holds no sentence, has no lyrics, and the file is reported missing.
+// A row that makes no sense is skipped, and a file that ends inside a sentence with words, as one cut short does,
+// loses that sentence; each is reported, to the console unless `report` says otherwise. `offset` moves every time but
+// an in-time of 0.
+Lyrics parseRegions(std::string_view text, Millis offset = 0, const RegionFault& report = {});
+
+// A song without a regions file, or with one that holds no sentence, has no lyrics, and the file is reported missing,
+// as is each fault of a file that has some.
 // Apple devices do not play the lead-in; all others wait for it.
 Lyrics loadRegions(const Files& files, Journal& journal, std::string_view songName, Millis audioOffset, bool isApple);
 

@@ -115,6 +115,11 @@ void Music::unmute() {
   start();
 }
 
+bool Music::isAudible() const {
+  if (isHeldOff()) return false;
+  return isForced() ? !forcedSilenced_ : !muted_;
+}
+
 void Music::holdOff(const Owner& holder) {
   holder_ = holder.lifeline();
   stop();

@@ -51,8 +51,9 @@ class Music : public Owner {
   // Nothing is heard while `holder` lives, whatever the mute says: a recording would take in the music.
   void holdOff(const Owner& holder);
   bool isHeldOff() const { return holder_.alive(); }
-  // What the music switch shows.
-  bool isAudible() const { return !muted_ && !isHeldOff(); }
+  // What the music switch shows: whether the current track is heard, or would be once it starts. A forced track is
+  // heard whatever the mute says, until it is muted while it is current.
+  bool isAudible() const;
 
   float savedVolume() const;
   void setVolume();  // applies the saved one

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/display/image_sheet.h"
 
@@ -19,7 +20,8 @@ struct FontData {
     float xadvance = 0;
   };
 
-  // Reads what it can; the page's picture is not loaded.
+  // Reads what it can, and leaves out each glyph or kerning that it cannot, which goes into `faults`; the page's
+  // picture is not loaded.
   static FontData parse(std::string_view text);
 
   float kerning(char32_t first, char32_t second) const;
@@ -31,6 +33,7 @@ struct FontData {
   ImageSheet page;
   std::map<char32_t, Glyph> glyphs;
   std::map<std::pair<char32_t, char32_t>, float> kernings;
+  std::vector<std::string> faults;  // what a damaged or cut file lacks, for the report
 };
 
 class BitmapFont {

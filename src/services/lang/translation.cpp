@@ -1,6 +1,6 @@
 #include "services/lang/translation.h"
 
-#include <set>
+#include <algorithm>
 
 #include "base/console.h"
 #include "base/text.h"
@@ -18,6 +18,12 @@ constexpr const char* WORKSHEET = "Strings";
 constexpr const char* FALLBACK_LANGUAGE = "en";
 constexpr std::string_view FAMILY_NAME = "Jolo English";  // as the rating texts are written
 
+// The file's ids are in capitals. A label that is not translated passes itself as its id, and is not one of them.
+bool isTextId(std::string_view id) {
+  return !id.empty() &&
+         std::ranges::all_of(id, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
 }  // namespace
 
 Translation::Translation(Engine& engine, Database& db, const Product& product, const Switches& switches,
@@ -25,6 +31,7 @@ Translation::Translation(Engine& engine, Database& db, const Product& product, c
     : strings(textsFromJson(engine.files.readResource(TEXTS).value_or("{}"), engine.journal, TEXTS)),
       uiLang(findUiLanguage(engine.device.language) ? engine.device.language : FALLBACK_LANGUAGE),
       uiCountry(engine.device.country),
+      journal_(engine.journal),
       db_(db),
       product_(product),
       switches_(switches),
@@ -56,7 +63,10 @@ std::string Translation::get(std::string_view id, Mode mode) const {
 
 std::string Translation::lookUp(std::string_view id, std::string_view languageCode) const {
   const auto row = strings.find(id);
-  if (row == strings.end()) return std::string(id);
+  if (row == strings.end()) {
+    if (isTextId(id) && reported_.emplace(id).second) journal_.missing(fmt::format("{}: {}", TEXTS, id));
+    return std::string(id);
+  }
   const TextRecord& record = row->second;
   for (const std::string_view language : {languageCode, std::string_view(FALLBACK_LANGUAGE)}) {
     if (const auto text = record.find(textColumn(language)); text != record.end()) return text->second;

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ namespace jolo {
 
 class Database;
 class Engine;
+class Journal;
 struct Product;
 struct Switches;
 
@@ -30,7 +32,8 @@ class Translation {
   void prepare(const Owner& owner, std::function<void()> onReady);
   void loadFromSpreadsheet(const Owner& owner, std::function<void()> onReady);
 
-  // Falls back on English, then on the empty text. An unknown id shows itself.
+  // Falls back on English, then on the empty text. An unknown id shows itself; one in capitals, as the file's ids are,
+  // is a row that a damaged file lost, and is reported missing from it, once.
   std::string get(std::string_view id, Mode mode = Mode::Interface) const;
   std::string levelName(int level, std::optional<int> lastLevel = {}) const;
 
@@ -48,6 +51,7 @@ class Translation {
   std::string lookUp(std::string_view id, std::string_view languageCode) const;
   std::string numberName(int number) const;
 
+  Journal& journal_;
   Database& db_;
   const Product& product_;
   const Switches& switches_;
@@ -55,6 +59,7 @@ class Translation {
   const std::string spreadsheetKey_;
   SpreadsheetReader reader_;
   std::string lang_;
+  mutable std::set<std::string, std::less<>> reported_;  // the unknown ids, so that each is reported once
 };
 
 }  // namespace jolo

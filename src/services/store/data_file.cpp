@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "base/console.h"
+#include "engine/device/file_lock.h"
 #include "engine/device/files.h"
 
 namespace jolo::store {
@@ -124,20 +125,40 @@ void ownerOnly(const fs::path& file) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
 }
 
+// A name that a kill during an earlier repair left on this very file, or on a copy of its bytes.
+bool isAsideAlready(const fs::path& file, const fs::path& aside) {
+  std::error_code failure;
+  if (fs::equivalent(file, aside, failure)) return true;
+  return fs::file_size(file, failure) == fs::file_size(aside, failure) && !failure && readFile(file) == readFile(aside);
+}
+
 // Keeps the damaged file as it was, under a name of its own, while it still has its own name too: a link costs nothing
-// and is whole at once. Where links cannot be made, a copy serves.
+// and is whole at once. Where links cannot be made, a copy serves. Either is on the disk before the caller goes on to
+// give the damaged file's name to the new one.
 bool keepAside(const fs::path& file) {
   std::error_code failure;
   fs::path aside = file.string() + ".corrupt";
-  for (int n = 2; fs::exists(aside, failure); ++n) aside = file.string() + ".corrupt" + std::to_string(n);
+  for (int n = 2; fs::exists(aside, failure); ++n) {
+    if (isAsideAlready(file, aside)) return syncToDisk(file.parent_path());
+    aside = file.string() + ".corrupt" + std::to_string(n);
+  }
   fs::create_hard_link(file, aside, failure);
-  if (failure) fs::copy_file(file, aside, failure);
-  if (failure) return false;
-  ownerOnly(aside);
+  const bool copied = static_cast<bool>(failure);
+  if (copied) fs::copy_file(file, aside, failure);
+  if (!failure) ownerOnly(aside);
+  if (copied && !failure && !syncToDisk(aside)) failure = std::make_error_code(std::errc::io_error);
+  if (failure) {
+    trace("the damaged database cannot be set aside as {}: {}", aside.filename().string(), failure.message());
+    return false;
+  }
   // A journal that SQLite could not roll back belongs to the damaged file, and would be played into the new one.
   std::error_code none;
   if (fs::exists(file.string() + "-journal", none))
     fs::rename(file.string() + "-journal", aside.string() + "-journal", none);
+  if (!syncToDisk(file.parent_path())) {
+    trace("the folder of the database cannot be synced; the damaged database is not set aside");
+    return false;
+  }
   trace("the database was damaged and has been set aside as {}", aside.filename().string());
   return true;
 }
@@ -148,16 +169,22 @@ void readPastDamage(Connection& connection) {
   connection.run("PRAGMA writable_schema = ON;");
 }
 
-// A file whose tag is damaged is no database to SQLite, though every page may be sound. A copy with the tag written
-// back is.
-std::optional<Connection> withHeaderTag(const fs::path& file) {
-  constexpr std::string_view TAG{"SQLite format 3\0", 16};
+constexpr std::string_view TAG{"SQLite format 3\0", 16};
+
+// A copy of the file's bytes, with its tag written back: a file whose tag is damaged is no database to SQLite, though
+// every page may be sound. It can be read while another program holds the file.
+Connection fromBytes(const fs::path& file) {
   std::string bytes = readFile(file).value_or("");
-  if (bytes.size() < TAG.size() || bytes.starts_with(TAG)) return std::nullopt;
-  bytes.replace(0, TAG.size(), TAG);
+  if (bytes.size() >= TAG.size()) bytes.replace(0, TAG.size(), TAG);
   Connection copy = Connection::ofBytes(bytes);
   readPastDamage(copy);
   return copy;
+}
+
+std::optional<Connection> withHeaderTag(const fs::path& file) {
+  const std::string bytes = readFile(file).value_or("");
+  if (bytes.size() < TAG.size() || bytes.starts_with(TAG)) return std::nullopt;
+  return fromBytes(file);
 }
 
 Connection rescue(Connection& damaged, const fs::path& file) {
@@ -189,13 +216,18 @@ void removeWithJournal(const fs::path& file) {
   fs::remove(file.string() + "-journal", ignored);
 }
 
+fs::path newFileOf(const fs::path& file) {
+  return file.string() + ".new";
+}
+
 // The new file is complete before it takes the damaged one's name, and the damaged one keeps its name until then, so
-// a repair that is cut short, by a kill or a power cut, is simply done again at the next start.
-Connection replaceDamaged(Connection damaged, const fs::path& file) {
+// a repair that is cut short, by a kill or a power cut, is simply done again at the next start. Only the copy that
+// holds the repair lock comes here, so any new file there is what a repair cut short left.
+DataFile replaceDamaged(Connection damaged, const fs::path& file) {
   Connection rescued = rescue(damaged, file);
   damaged = inMemory();  // lets go of the file
-  const fs::path repaired = file.string() + ".new";
-  removeWithJournal(repaired);  // what an earlier repair left, cut short
+  const fs::path repaired = newFileOf(file);
+  removeWithJournal(repaired);
   bool written = false;
   {
     Connection fresh(repaired.string());
@@ -205,30 +237,79 @@ Connection replaceDamaged(Connection damaged, const fs::path& file) {
   }
   ownerOnly(repaired);
   std::error_code failure;
-  if (written && keepAside(file)) fs::rename(repaired, file, failure);
-  if (!written || failure) {
-    removeWithJournal(repaired);
-    return rescued;
+  const bool setAside = written && keepAside(file);
+  if (setAside) fs::rename(repaired, file, failure);
+  if (setAside && !failure) {
+    if (!syncToDisk(file.parent_path())) trace("the folder of the database cannot be synced after its repair");
+    return {Connection(file.string())};
   }
-  return Connection(file.string());
+  if (written) trace("the damaged database is left as it is; options and scores will last for this run only");
+  if (failure) trace("the new database cannot take the damaged one's name: {}", failure.message());
+  removeWithJournal(repaired);
+  return {std::move(rescued)};
 }
+
+// Another program holds the file, and waiting longer would keep the child waiting. What that program last committed
+// is in the file's bytes all the same.
+DataFile heldCopy(const fs::path& file, std::string_view who) {
+  DataFile copy{inMemory(), true};
+  Connection bytes = fromBytes(file);
+  carryOver(bytes, copy.connection,
+            fmt::format("the database is held by {}, and this run's changes wait in memory until it lets go; read "
+                        "from a copy of the file",
+                        who));
+  return copy;
+}
+
+constexpr std::string_view ANOTHER_PROGRAM = "another program";
+constexpr std::string_view ANOTHER_COPY = "another copy of the app, which is repairing it";
+
+// One copy of the app at a time repairs the file. Another one that started with it waits a little, and then reads
+// the repaired file; one that waits in vain reads the file's bytes, and its changes wait as for a program's lock. A
+// file that has refused a write is repaired though it passes the trial write.
+DataFile repairOnce(const fs::path& file, Millis patience, bool refusedWrite = false) {
+  const std::optional<FileLock> lock = FileLock::take(file.parent_path(), patience);
+  Connection connection(file.string(), std::min(static_cast<int>(patience), Connection::LOCK_PATIENCE));
+  switch (examine(connection)) {
+    case Health::Sound:
+      if (!refusedWrite) return {std::move(connection)};  // repaired while this copy waited
+      break;
+    case Health::Damaged: break;
+    case Health::Unwritable:
+      if (connection.foundLock()) return heldCopy(file, ANOTHER_PROGRAM);
+      trace("the database cannot be written: {}", connection.error());
+      return copyToMemory(connection, file);
+  }
+  if (!lock) return heldCopy(file, ANOTHER_COPY);
+  return replaceDamaged(std::move(connection), file);
+}
+
+// A kill can find a repaired file ready under its new name, with no file left under the old one, only if something
+// else took that away: the repaired one is all there is, and takes the name.
+void finishCutRepair(const fs::path& file, Millis patience) {
+  std::error_code absent;
+  if (fs::exists(file, absent) || !fs::exists(newFileOf(file), absent)) return;
+  const std::optional<FileLock> lock = FileLock::take(file.parent_path(), patience);
+  if (!lock || fs::exists(file, absent)) return;
+  bool sound = false;
+  {
+    Connection repaired(newFileOf(file).string());
+    sound = examine(repaired) == Health::Sound;
+  }
+  if (!sound) return;
+  fs::rename(newFileOf(file), file, absent);
+  syncToDisk(file.parent_path());
+  trace("the database had been repaired, and takes its name from {}", newFileOf(file).filename().string());
+}
+
+constexpr Millis REPAIR_PATIENCE = 3000;  // far longer than a repair of any family's scores takes
 
 }  // namespace
 
 DataFile copyToMemory(Connection& from, const fs::path& file) {
+  if (from.foundLock()) return heldCopy(file, ANOTHER_PROGRAM);
   DataFile copy{inMemory()};
-  constexpr std::string_view WHY = "options and scores will last for this run only";
-  if (!from.foundLock()) {
-    carryOver(from, copy.connection, WHY);
-    return copy;
-  }
-  // Another program holds the file, and waiting longer would keep the child waiting. What that program last
-  // committed is in the file's bytes all the same.
-  Connection bytes = Connection::ofBytes(readFile(file).value_or(""));
-  carryOver(bytes, copy.connection,
-            "the database is held by another program, and this run's changes wait in memory until it lets go; read "
-            "from a copy of the file");
-  copy.heldElsewhere = true;
+  carryOver(from, copy.connection, "options and scores will last for this run only");
   return copy;
 }
 
@@ -238,10 +319,11 @@ DataFile openDataFile(const fs::path& documents) {
     return {inMemory()};
   }
   const fs::path file = documents / "data.db";
+  finishCutRepair(file, REPAIR_PATIENCE);
   Connection connection(file.string());
   switch (examine(connection)) {
     case Health::Sound: ownerOnly(file); return {std::move(connection)};
-    case Health::Damaged: return {replaceDamaged(std::move(connection), file)};
+    case Health::Damaged: return repairOnce(file, REPAIR_PATIENCE);
     case Health::Unwritable:
       trace("the database cannot be written: {}", connection.error());
       return copyToMemory(connection, file);
@@ -249,10 +331,18 @@ DataFile openDataFile(const fs::path& documents) {
   return {inMemory()};
 }
 
-std::optional<Connection> openWhenFree(const fs::path& file, int patience) {
+DataFile repairDataFile(const fs::path& file) {
+  return repairOnce(file, REPAIR_PATIENCE, true);
+}
+
+std::optional<DataFile> openWhenFree(const fs::path& file, int patience) {
   Connection connection(file.string(), patience);
-  if (examine(connection) != Health::Sound) return std::nullopt;
-  return connection;
+  switch (examine(connection)) {
+    case Health::Sound: return DataFile{std::move(connection)};
+    case Health::Unwritable: return std::nullopt;
+    case Health::Damaged: return repairOnce(file, patience);
+  }
+  return std::nullopt;
 }
 
 }  // namespace jolo::store

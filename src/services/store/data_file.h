@@ -22,7 +22,12 @@ DataFile openDataFile(const std::filesystem::path& documents);
 // A store in memory that starts with whatever can be read from `from`, the connection to `file`.
 DataFile copyToMemory(Connection& from, const std::filesystem::path& file);
 
-// The file, if it is sound and can be written now. Waits for another program that holds it for at most `patience` ms.
-std::optional<Connection> openWhenFree(const std::filesystem::path& file, int patience);
+// Repairs a file whose writes are refused for what it holds, as a damaged one is repaired at start.
+DataFile repairDataFile(const std::filesystem::path& file);
+
+// Nothing while another program holds the file; waits for it for at most `patience` ms. Once it lets go, the file,
+// repaired first if it is damaged; a store in memory if it cannot be repaired; or, while another copy of the app
+// repairs it, a copy that is still held.
+std::optional<DataFile> openWhenFree(const std::filesystem::path& file, int patience);
 
 }  // namespace jolo::store

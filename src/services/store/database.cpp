@@ -46,7 +46,7 @@ Database::Database(const std::filesystem::path& documents, store::DataFile opene
       heldElsewhere_(opened.heldElsewhere) {}
 
 Database::~Database() {
-  saveWhenFree(store::Connection::LOCK_PATIENCE);
+  saveWaitingChanges(store::Connection::LOCK_PATIENCE);
   if (heldElsewhere_) trace("the database is still held by another program; this run's changes are lost");
 }
 
@@ -122,14 +122,26 @@ void Database::viewNewsflash(std::string_view date) {
 }
 
 void Database::change(std::initializer_list<Statement> statements) {
-  saveWhenFree(0);  // the child is waiting
+  saveWaitingChanges(0);  // the child is waiting
   if (tryChange(statements)) return keepUnsaved(statements);
   trace("the database could not be written: {}", connection_.error());
+  if (!connection_.isFile()) return;
+  if (repairRefusingFile() && tryChange(statements)) return keepUnsaved(statements);
   if (!connection_.isFile()) return;
   store::DataFile copy = store::copyToMemory(connection_, file_);
   connection_ = std::move(copy.connection);
   heldElsewhere_ = copy.heldElsewhere;
   if (tryChange(statements)) keepUnsaved(statements);
+}
+
+bool Database::repairRefusingFile() {
+  if (repairedForWrites_ || !(connection_.foundWrongSchema() || connection_.foundDamage())) return false;
+  repairedForWrites_ = true;
+  trace("the database refuses what the app writes, so it is repaired as a damaged one is");
+  store::DataFile repaired = store::repairDataFile(file_);
+  connection_ = std::move(repaired.connection);
+  heldElsewhere_ = repaired.heldElsewhere;
+  return true;
 }
 
 void Database::keepUnsaved(std::initializer_list<Statement> statements) {
@@ -141,23 +153,33 @@ void Database::keepUnsaved(std::initializer_list<Statement> statements) {
   }
 }
 
-void Database::saveWhenFree(int patience) {
+void Database::saveWaitingChanges(int patience) {
   if (!heldElsewhere_) return;
-  std::optional<store::Connection> file = store::openWhenFree(file_, patience);
-  if (!file) return;
+  std::optional<store::DataFile> opened = store::openWhenFree(file_, patience);
+  if (!opened || opened->heldElsewhere) return;
+  if (!opened->connection.isFile()) return stopWaiting("the file cannot be repaired");
+  store::Connection& file = opened->connection;
   const auto run = [&file](const Unsaved& statement) {
     std::vector<store::Connection::Value> values;
     for (const OwnedValue& value : statement.values) values.push_back(viewOf(value));
-    return file->run(statement.sql, values).has_value();
+    return file.run(statement.sql, values).has_value();
   };
-  bool saved = file->run("BEGIN;").has_value();
+  bool saved = file.run("BEGIN;").has_value();
   for (const auto& change : unsaved_) saved = saved && std::ranges::all_of(change, run);
-  if (!saved || !file->run("COMMIT;")) {
-    file->rollback();
+  if (!saved || !file.run("COMMIT;")) {
+    file.rollback();
+    if (!file.foundLock()) stopWaiting(file.error());
     return;
   }
   trace("the database can be written again, and now keeps what this run changed ({} changes)", unsaved_.size());
-  connection_ = std::move(*file);
+  connection_ = std::move(file);
+  heldElsewhere_ = false;
+  unsaved_.clear();
+}
+
+// What this run changed stays in memory, where it has been all along.
+void Database::stopWaiting(std::string_view why) {
+  trace("the database is free again, but this run's changes cannot reach it ({}); they last until the app closes", why);
   heldElsewhere_ = false;
   unsaved_.clear();
 }

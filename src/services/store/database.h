@@ -55,6 +55,11 @@ class Database {
   bool newsflashHasBeenViewed(std::string_view date);
   void viewNewsflash(std::string_view date);
 
+  // While this run's changes wait for a program that holds the file, writes them once it lets go, waiting for it for
+  // at most `patience` ms. The app calls it often, so that a kill soon after loses nothing.
+  void saveWaitingChanges(int patience);
+  bool hasWaitingChanges() const { return heldElsewhere_; }
+
  private:
   using Values = std::initializer_list<store::Connection::Value>;
   struct Statement {
@@ -74,13 +79,15 @@ class Database {
   void change(std::initializer_list<Statement> statements);
   bool tryChange(std::initializer_list<Statement> statements);
   void keepUnsaved(std::initializer_list<Statement> statements);
-  // Once the program that held the file lets go, what this run changed is written to it, and the file is used again.
-  void saveWhenFree(int patience);
+  // A file that refuses a write for what it holds is repaired, once, as a damaged one is.
+  bool repairRefusingFile();
+  void stopWaiting(std::string_view why);
   std::vector<store::Connection::Row> read(std::string_view sql, Values values);
 
   std::filesystem::path file_;
   store::Connection connection_;
   bool heldElsewhere_ = false;
+  bool repairedForWrites_ = false;
   std::vector<std::vector<Unsaved>> unsaved_;  // changes, each one transaction
 };
 

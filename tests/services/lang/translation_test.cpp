@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -6,6 +7,7 @@
 #include "config/apps_data.h"
 #include "config/lesson_data.h"
 #include "config/menu_data.h"
+#include "engine/device/files.h"
 #include "services/test_shell.h"
 
 namespace jolo {
@@ -51,6 +53,30 @@ TEST(Translation, ADamagedFileOfTextsKeepsWhatItCan) {
     if (damage.json[0] == '[') continue;
     EXPECT_EQ(texts.get("A") + texts.get("D"), "ad") << damage.json;
   }
+}
+
+// A file that lost rows is whole to its reader: each text that the app then asks for and does not find is reported by
+// its id, once. A label that passes itself untranslated is not such a text.
+TEST(Translation, SaysWhichTextsAFileWithRowsDeletedLacks) {
+  const TempDir resources;
+  std::filesystem::create_directories(resources.path() / "lang");
+  std::string json = readFile(std::filesystem::path(JOLO_RESOURCES) / "lang/strings.json").value();
+  for (const std::string_view id : {"PANEL_MENU", "TITLE_LEVEL"}) {
+    const size_t row = json.find(fmt::format("\"{}\"", id));
+    ASSERT_NE(row, std::string::npos) << id;
+    json.erase(row, json.find('}', row) + 2 - row);  // the row and the comma after it
+  }
+  std::ofstream(resources.path() / "lang/strings.json") << json;
+  TestShell shell(JOLO_ENGLISH_ANIMALS, {.resources = resources.path()});
+  const Translation texts = shell.translation();
+  ASSERT_THAT(shell.engine.names(JournalEntry::Type::Missing), testing::IsEmpty());
+  for (int twice = 0; twice < 2; ++twice) {
+    EXPECT_EQ(texts.get("PANEL_MENU"), "PANEL_MENU");
+    EXPECT_EQ(texts.get("TITLE_LEVEL"), "TITLE_LEVEL");
+    EXPECT_EQ(texts.get("AdsLog"), "AdsLog");
+  }
+  EXPECT_THAT(shell.engine.names(JournalEntry::Type::Missing),
+              testing::ElementsAre("lang/strings.json: PANEL_MENU", "lang/strings.json: TITLE_LEVEL"));
 }
 
 TEST(Translation, NamesLevels) {
