@@ -34,13 +34,15 @@ PopupAnimal::PopupAnimal(Services& app, std::string word, Vector hole, const Rec
 }
 
 // In the back row a tall animal rises less far, peeking out of its hole, or the top edge would cut off its head, or
-// the pause button or the score would cover it. It keeps its size, as its neighbours do.
+// the pause button or the score would cover a part of it. It keeps its size, as its neighbours do.
 float PopupAnimal::shownY(const Rect& openSky) const {
-  const Rect bounds = localBounds();
-  const float left = hole_.x + bounds.left * SCALE;
-  const float right = hole_.x + bounds.right * SCALE;
-  const float ceiling = left < openSky.left || right > openSky.right ? openSky.top : 0;
-  return std::max(hole_.y - SHOWN_HEIGHT, ceiling - bounds.top * SCALE);
+  float shown = std::max(hole_.y - SHOWN_HEIGHT, -localBounds().top * SCALE);
+  for (const Sprite* part : parts()) {
+    const Rect box = part->bounds();
+    const bool besideHud = hole_.x + box.left * SCALE < openSky.left || hole_.x + box.right * SCALE > openSky.right;
+    if (besideHud) shown = std::max(shown, openSky.top - box.top * SCALE);
+  }
+  return shown;
 }
 
 void PopupAnimal::cheer() {
