@@ -79,6 +79,31 @@ TEST(Whack, NoAnimalPopsUpUnderThePauseButtonOrTheScore) {
   }
 }
 
+// A tall animal in a corner of the back row peeks out of its hole rather than shrinks: each kind of animal is as big
+// whenever it shows, as its neighbours in the row are.
+TEST(Whack, EveryAnimalKeepsItsSizeThroughAGame) {
+  for (const DeviceInfo& device : {DeviceInfo{"Linux", 1280, 720}, {"iPhone", 2436, 1125}, {"iPad", 1024, 768}}) {
+    Whacker child({.device = device});
+    child.openActivity("whack");
+    std::map<std::string, std::pair<float, float>> widths;  // of each kind's head: the smallest and the largest
+    for (int turn = 0; turn < 6 + 8 + 10 + 12 + 15; ++turn) {
+      const std::string animal = child.listenForAnimal();
+      child.wait(500 + 300);
+      for (const VisibleObject& head : child.findAll("_head")) {
+        const std::string kind = head.name.substr(0, head.name.find("_head"));
+        auto& [smallest, largest] = widths.try_emplace(kind, head.box.width(), head.box.width()).first->second;
+        smallest = std::min(smallest, head.box.width());
+        largest = std::max(largest, head.box.width());
+      }
+      for (const auto& head : child.findAll(animal + "_head")) child.touch(head);
+    }
+    EXPECT_EQ(widths.size(), 10U);
+    for (const auto& [kind, range] : widths) {
+      EXPECT_GT(range.first / range.second, 0.9F) << kind << " on " << device.screenWidth << "x" << device.screenHeight;
+    }
+  }
+}
+
 TEST(Whack, AWrongAnimalCostsOnceAndAMissedTurnCostsTime) {
   Whacker child;
   child.openActivity("whack");

@@ -45,7 +45,7 @@ class Rig : public Owner {
       engine.display.draw(list_, window.pixelSize());
       work.push_back(timer.elapsed());
       drawCalls.push_back(static_cast<double>(list_.batches().size()));
-      window.show(engine.display);
+      window.show(engine);
       longestStall = std::max(longestStall, timer.elapsed());
     }
   }

@@ -16,7 +16,8 @@ enum class PuppetClip { Wait, Wink, Happy, Sad };
 
 // An activity keeps one as a member, so that the sheet stays loaded between its puppets.
 struct AnimalSheet : SheetUse {
-  explicit AnimalSheet(Assets& assets) : SheetUse(assets, "animalSheet", "art.animals.animals.animal_sprites") {}
+  explicit AnimalSheet(Assets& assets)
+      : SheetUse(assets, "animalSheet", "art.animals.animals.animal_sprites", SheetLoad::AtOnce) {}
 };
 
 class AnimalSprite : public Group {

@@ -13,7 +13,8 @@ class PopupAnimal : public AnimalSprite {
   static constexpr Millis RISE_DELAY = 500;
   static constexpr Millis SINK_TIME = 500;
 
-  // Where it would stand beside `openSky`, under the HUD, its top rises no higher than the sky's top.
+  // Where it would stand beside `openSky`, under the HUD, its top rises no higher than the sky's top. What the front
+  // of its hole hides of it cannot be touched: the hole's catcher lies over it.
   PopupAnimal(Services& app, std::string word, Vector hole, const Rect& openSky, Millis showTime,
               std::function<void(PopupAnimal&)> onTouched);
 
@@ -25,7 +26,7 @@ class PopupAnimal : public AnimalSprite {
   void sulk() { puppet_.play(PuppetClip::Sad); }
 
  private:
-  float shownScale(const Rect& openSky) const;
+  float shownY(const Rect& openSky) const;
   void sink(float depth, Millis time);
 
   Services& app_;

@@ -97,7 +97,17 @@ TexturePtr Textures::measured(const std::string& resource, const std::string& fi
   if (!size) return nullptr;
   auto texture = std::make_shared<const Texture>(Texture{resource, *size, mipmaps, file});
   loaded_[resource] = texture;
+  if (watched_) fresh_.push_back(texture);
   return texture;
+}
+
+std::vector<TexturePtr> Textures::takeFresh() {
+  watched_ = true;
+  std::vector<TexturePtr> alive;
+  for (const auto& weak : std::exchange(fresh_, {})) {
+    if (auto texture = weak.lock()) alive.push_back(std::move(texture));
+  }
+  return alive;
 }
 
 size_t Textures::bytesInUse() const {

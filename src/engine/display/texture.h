@@ -1,4 +1,5 @@
-// Pictures as the display list knows them. Their pixels are decoded only when they are first drawn.
+// Pictures as the display list knows them. Their pixels are decoded only when a window puts them on the card: as soon
+// as they are loaded, or at the latest when they are first drawn.
 #pragma once
 
 #include <cstdint>
@@ -53,6 +54,13 @@ class Textures {
   TexturePtr load(const std::string& resource, Mipmaps mipmaps = Mipmaps::No);
   size_t bytesInUse() const;
 
+  // A window puts pictures on the card ahead of their first drawing. It takes those loaded since it last asked; none
+  // are kept for it until it first asks.
+  std::vector<TexturePtr> takeFresh();
+  // Whether a window is still putting pictures on the card, as it said last.
+  bool isUploading() const { return !fresh_.empty() || uploading_; }
+  void setUploading(bool uploading) { uploading_ = uploading; }
+
  private:
   // The picture in `fileName`, registered as `resource`. Null when the file is missing or damaged.
   TexturePtr measured(const std::string& resource, const std::string& fileName, Mipmaps mipmaps);
@@ -61,6 +69,9 @@ class Textures {
   Journal& journal_;
   std::string imageSuffix_;
   std::map<std::string, std::weak_ptr<const Texture>> loaded_;
+  bool watched_ = false;  // by a window that wants the fresh ones
+  std::vector<std::weak_ptr<const Texture>> fresh_;
+  bool uploading_ = false;
 };
 
 }  // namespace jolo

@@ -7,17 +7,18 @@
 #endif
 
 #include <algorithm>
-#include <list>
+#include <chrono>
 #include <stdexcept>
 
 #include "base/console.h"
-#include "engine/window/strip_decoder.h"
 
 namespace jolo {
 namespace {
 
 constexpr int PIXEL = Bitmap::BYTES_PER_PIXEL;
 constexpr long PICTURES_OUT_OF_SIGHT = 300;
+// Of a frame's time, what putting pictures on the card ahead of their drawing may take.
+constexpr auto UPLOAD_AHEAD_A_FRAME = std::chrono::milliseconds(8);
 
 // The graphics driver and D-Bus never free what they set up. The leak check is for our own allocations.
 #ifdef __SANITIZE_ADDRESS__
@@ -75,12 +76,52 @@ Vector Renderer::outputSize() const {
   return {width, height};
 }
 
+void Renderer::uploadAhead(Textures& textures) {
+  std::vector<TexturePtr> fresh = textures.takeFresh();
+  if (!fresh.empty()) makeRoom();  // what the last scene drew is gone by now, before more comes
+  for (TexturePtr& texture : fresh) {
+    // Type is drawn at sizes that are known only when it is drawn.
+    if (texture->mipmaps == Mipmaps::No) ahead_.push_back(texture);
+  }
+
+  // Waiting for the decoder leaves it the processor; a frame has time to spare.
+  const auto until = std::chrono::steady_clock::now() + UPLOAD_AHEAD_A_FRAME;
+  while (std::chrono::steady_clock::now() < until) {
+    Resident* resident = nextAhead();
+    if (!resident) break;
+    if (const auto strip = resident->decoder->nextBy(until)) {
+      upload(*resident, *strip);
+    } else if (resident->decoder->isDone()) {
+      finishUpload(*resident);
+    }
+  }
+  textures.setUploading(!ahead_.empty());
+}
+
+// One at a time, so that a frame that has work of its own is never crowded out by decoding.
+Renderer::Resident* Renderer::nextAhead() {
+  while (!ahead_.empty()) {
+    const TexturePtr texture = ahead_.front().lock();
+    Resident* resident = find(texture, 0);
+    if (resident && resident->decoder) return resident;
+    if (texture && !resident) {
+      textures_.push_back({texture, 0, pictureCount_});
+      textures_.back().uploading = texture;
+      startUpload(textures_.back());
+      return &textures_.back();
+    }
+    ahead_.pop_front();  // gone, or already on the card
+  }
+  return nullptr;
+}
+
 void Renderer::prepare(DrawList& list, const Display& display, Vector size) {
   ++pictureCount_;
   bool anyNew = false;
   for (const auto& batch : list.batches()) {
     if (Resident* known = find(batch)) {
       known->lastPicture = pictureCount_;
+      anyNew = anyNew || known->decoder;
     } else if (batch.texture) {
       anyNew = true;
     }
@@ -89,41 +130,51 @@ void Renderer::prepare(DrawList& list, const Display& display, Vector size) {
 
   makeRoom();
   // All the new pictures are decoded side by side while the first is being uploaded.
-  std::list<StripDecoder> decoders;
-  const size_t firstNew = textures_.size();
   for (const auto& batch : list.batches()) {
     if (!batch.texture || find(batch)) continue;
     textures_.push_back({batch.texture, batch.level, pictureCount_});
-    decoders.emplace_back(*batch.texture, batch.level);
+    textures_.back().uploading = batch.texture;
+    startUpload(textures_.back());
   }
-  for (size_t i = firstNew; !decoders.empty(); ++i, decoders.pop_front()) upload(textures_[i], decoders.front());
+  for (Resident& resident : textures_) {
+    if (!resident.decoder || resident.lastPicture != pictureCount_) continue;
+    while (const auto strip = resident.decoder->next()) upload(resident, *strip);
+    finishUpload(resident);
+  }
 
   // The new pictures now know where their ink is, so less of them is drawn.
   display.draw(list, size);
 }
 
-void Renderer::upload(Resident& resident, StripDecoder& decoder) {
-  SdlPtr<SDL_Texture> texture(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                static_cast<int>(decoder.size().x),
-                                                static_cast<int>(decoder.size().y)));
-  SDL_SetTextureBlendMode(texture.get(), premultipliedBlend());
-  while (const auto strip = decoder.next()) SDL_UpdateTexture(texture.get(), &strip->place, strip->first, strip->pitch);
-
-  const TexturePtr source = resident.source.lock();
-  const auto ink = decoder.ink();
-  if (!texture || !ink) {
-    trace("not loaded: {}", source->name);
-    return;
-  }
-  source->ink = source->ink.clipped(*ink);
-  resident.texture = std::move(texture);
-  resident.keptHeight = decoder.keptHeight();
+void Renderer::startUpload(Resident& resident) {
+  resident.decoder = std::make_unique<StripDecoder>(*resident.uploading, resident.level);
+  const Vector size = resident.decoder->size();
+  resident.texture.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           static_cast<int>(size.x), static_cast<int>(size.y)));
+  SDL_SetTextureBlendMode(resident.texture.get(), premultipliedBlend());
 }
 
-Renderer::Resident* Renderer::find(const DrawList::Batch& batch) {
-  if (!batch.texture) return nullptr;
+void Renderer::upload(Resident& resident, const Strip& strip) {
+  SDL_UpdateTexture(resident.texture.get(), &strip.place, strip.first, strip.pitch);
+}
+
+void Renderer::finishUpload(Resident& resident) {
+  const auto ink = resident.decoder->ink();
+  if (!resident.texture || !ink) {
+    trace("not loaded: {}", resident.uploading->name);
+    resident.texture.reset();
+  } else {
+    resident.uploading->ink = resident.uploading->ink.clipped(*ink);
+    resident.keptHeight = resident.decoder->keptHeight();
+  }
+  resident.decoder.reset();
+  resident.uploading.reset();
+}
+
+Renderer::Resident* Renderer::find(const TexturePtr& texture, int level) {
+  if (!texture) return nullptr;
   const auto found = std::ranges::find_if(textures_, [&](const Resident& resident) {
-    return resident.level == batch.level && resident.source.lock() == batch.texture;
+    return resident.level == level && resident.source.lock() == texture;
   });
   return found == textures_.end() ? nullptr : &*found;
 }

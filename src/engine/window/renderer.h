@@ -1,15 +1,15 @@
 // An SDL window and the means to draw a display list in it. Private to the engine.
 #pragma once
 
+#include <deque>
 #include <vector>
 
 #include "engine/display/display.h"
 #include "engine/display/draw_list.h"
 #include "engine/display/surface.h"
+#include "engine/window/strip_decoder.h"
 
 namespace jolo {
-
-class StripDecoder;
 
 class Renderer {
  public:
@@ -19,6 +19,9 @@ class Renderer {
   SDL_Window* window() const { return window_.get(); }
   Vector outputSize() const;
 
+  // Puts pictures that the app has just loaded on the card, a few strips a frame, so that their first drawing need
+  // not wait for them.
+  void uploadAhead(Textures& textures);
   // Uploads the pictures that are new in a list made from that display, and then makes the list again.
   void prepare(DrawList& list, const Display& display, Vector size);
   void draw(const DrawList& list);
@@ -39,17 +42,25 @@ class Renderer {
     long lastPicture;             // in which it was drawn
     SdlPtr<SDL_Texture> texture;  // null when the picture is damaged
     float keptHeight = 1;         // the share of the picture, from its top, that is on the card
+    // While it is being uploaded; the decoder reads the picture, which must outlive it.
+    TexturePtr uploading;
+    std::unique_ptr<StripDecoder> decoder;
   };
 
-  Resident* find(const DrawList::Batch& batch);
+  Resident* find(const TexturePtr& texture, int level);
+  Resident* find(const DrawList::Batch& batch) { return find(batch.texture, batch.level); }
   void makeRoom();
-  void upload(Resident& resident, StripDecoder& decoder);
+  Resident* nextAhead();
+  void startUpload(Resident& resident);
+  void finishUpload(Resident& resident);
+  void upload(Resident& resident, const Strip& strip);
   void draw(const DrawList::Batch& batch);
 
   Video video_;
   SdlPtr<SDL_Window> window_;
   SdlPtr<SDL_Renderer> renderer_;
   std::vector<Resident> textures_;
+  std::deque<std::weak_ptr<const Texture>> ahead_;  // to be uploaded before they are drawn
   long pictureCount_ = 0;
   std::vector<Vector> uvs_;
 };

@@ -90,6 +90,23 @@ std::optional<Strip> StripDecoder::next() {
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [this] { return taken_ < decoded_ || finished_; });
   if (taken_ == decoded_) return std::nullopt;
+  return take();
+}
+
+std::optional<Strip> StripDecoder::nextBy(std::chrono::steady_clock::time_point until) {
+  std::unique_lock lock(mutex_);
+  changed_.wait_until(lock, until, [this] { return taken_ < decoded_ || finished_; });
+  if (taken_ == decoded_) return std::nullopt;
+  return take();
+}
+
+bool StripDecoder::isDone() {
+  const std::scoped_lock lock(mutex_);
+  return finished_ && taken_ == decoded_;
+}
+
+// With the lock held, and a strip decoded that is not yet taken.
+Strip StripDecoder::take() {
   Strip strip = slot(taken_++);
   strip.place = halved(strip.place, halvings_);
   changed_.notify_all();

@@ -2,6 +2,7 @@
 // Private to the engine.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -33,11 +34,16 @@ class StripDecoder {
 
   // From the top; each lasts until the next call. None after the last, or once the picture turns out to be damaged.
   std::optional<Strip> next();
+  // The same, waiting no later than `until`: none if the next strip is not decoded by then.
+  std::optional<Strip> nextBy(std::chrono::steady_clock::time_point until);
+  // Whether every strip has been taken, or the picture turned out to be damaged.
+  bool isDone();
   // After the last strip: where the picture is not clear, in shares of it. None for a damaged picture.
   std::optional<Rect> ink() const;
 
  private:
   void decode(const std::stop_token& stop);
+  Strip take();
   Strip slot(int index);
 
   const Texture& texture_;

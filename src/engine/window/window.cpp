@@ -56,17 +56,20 @@ void Window::run(Engine& engine) {
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) shown_ = {};
       input.handle(event);
     }
-    if (std::exchange(shownFrame, engine.frameCount()) != engine.frameCount()) show(engine.display);
+    if (std::exchange(shownFrame, engine.frameCount()) != engine.frameCount()) show(engine);
   }
   engine.send(SystemEvent::Exit);
 }
 
-bool Window::show(const Display& display) {
+bool Window::show(Engine& engine) {
+  const Display& display = engine.display;
   DrawList next;
   display.draw(next, pixelSize());
-  if (next == shown_) return false;
+  const bool changed = next != shown_;
   // First, so that the textures which only the last picture held are freed before new ones come.
-  shown_ = std::move(next);
+  if (changed) shown_ = std::move(next);
+  renderer_->uploadAhead(engine.textures);
+  if (!changed) return false;
   renderer_->prepare(shown_, display, pixelSize());
   renderer_->draw(shown_);
   renderer_->present();

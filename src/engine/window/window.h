@@ -29,8 +29,8 @@ class Window {
 
   // Until the window is closed or the process is told to end; then sends the exit event.
   void run(Engine& engine);
-  // Draws the display, unless it looks as it did last time. Says whether it drew.
-  bool show(const Display& display);
+  // Draws the engine's display, unless it looks as it did last time. Says whether it drew.
+  bool show(Engine& engine);
 
  private:
   std::unique_ptr<Renderer> renderer_;

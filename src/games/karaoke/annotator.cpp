@@ -68,7 +68,7 @@ void popAway(Tween& tween, DisplayObject& picture, Pop pop, const Handle<Display
 }  // namespace
 
 Annotator::Annotator(Services& app, const KaraokeParams& params) : app_(app), launcher_(app.random, app.system) {
-  for (const auto& [id, sheet] : sheetsOf(params)) sheets_.emplace_back(app.assets, id, sheet);
+  for (const auto& [id, sheet] : sheetsOf(params)) sheets_.emplace_back(app.assets, id, sheet, SheetLoad::AtOnce);
   reset();
 }
 

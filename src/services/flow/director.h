@@ -38,6 +38,7 @@ class Director : public Owner {
 
  private:
   void fade();
+  void reveal(DisplayObject& fader, Millis latest);
   void swap(const std::string& module, SceneParams params);
   void closeScene();
 

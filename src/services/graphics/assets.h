@@ -39,11 +39,17 @@ class Assets {
   std::map<std::string, Entry, std::less<>> entries_;
 };
 
+// When a sheet is loaded: a big one that its screen draws from only later is loaded as the screen is built, behind
+// the fade, so that a window can put its picture on the card before the first frame that draws from it.
+enum class SheetLoad { WhenFirstDrawn, AtOnce };
+
 // Keeps a sheet registered for as long as it lives. Declare it before the members that draw from the sheet.
 class SheetUse {
  public:
-  SheetUse(Assets& assets, std::string_view id, std::string_view path) : assets_(assets), id_(id) {
+  SheetUse(Assets& assets, std::string_view id, std::string_view path, SheetLoad load = SheetLoad::WhenFirstDrawn)
+      : assets_(assets), id_(id) {
     assets.add(id, path);
+    if (load == SheetLoad::AtOnce) assets.get(id);
   }
   SheetUse(const SheetUse&) = delete;
   SheetUse& operator=(const SheetUse&) = delete;

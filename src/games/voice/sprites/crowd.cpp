@@ -48,7 +48,8 @@ constexpr Seat SEATS[] = {
 
 }  // namespace
 
-Crowd::Crowd(Services& app) : app_(app), sheet_(app.assets, "crowdSprites", "art.voice.crowd_sprites") {
+Crowd::Crowd(Services& app)
+    : app_(app), sheet_(app.assets, "crowdSprites", "art.voice.crowd_sprites", SheetLoad::AtOnce) {
   for (const Seat& seat : SEATS) {
     auto sprite = app.sprites.create(
         {.name = seat.firstFrame,
