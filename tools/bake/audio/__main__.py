@@ -8,12 +8,12 @@ from concurrent.futures import ProcessPoolExecutor
 from functools import cache
 from pathlib import Path
 
-from . import band, check, dsp, effects, files, kokoro, music, neural, pico, praat, song, synthesisers, voices
+from . import band, check, dsp, effects, files, music, neural, pico, praat, song, synthesisers, voices
 
 # A target has `out`, its path under resources/; `sources()`, whatever it is made from besides its own fields;
 # and `render()`, its files by path. These are the modules that each kind runs through.
 _KINDS = {
-    voices.Clip: (voices, synthesisers, kokoro, neural, pico, praat),
+    voices.Clip: (voices, synthesisers, neural, pico, praat),
     effects.Effect: (effects, band),
     music.Tune: (music, band),
     song.Song: (song, band, synthesisers, praat),

@@ -2,13 +2,13 @@
 
 import re
 from dataclasses import dataclass
-from functools import cache
+from functools import cache, partial
 from pathlib import Path
 
 import numpy as np
 from scipy import signal
 
-from . import dsp, files, praat, recogniser, voices
+from . import dsp, files, pico, praat, recogniser, voices
 from .music import Tune
 from .song import LEAD_IN, Song
 from .voices import Clip
@@ -17,6 +17,8 @@ from .voices import Clip
 _PROMPT_TIME = {"english": 1.66, "spanish": 1.66, "french": 2.26, "german": 2.26, "chinese": 3.06}
 _QUIETEST_VOICE_VOLUME = 0.7
 _MUSIC_VOLUME = 0.6
+_SPEECH = -45  # dB below a clip's loudest moment: quieter than this, and away from its words, is silence
+_MOST_QUIET = 0.1  # seconds of silence that a clip may hold before its words or after them
 
 
 @dataclass
@@ -27,6 +29,7 @@ class Measures:
     peak: float
     loudness: float
     notes: np.ndarray | None  # a voice's pitch track
+    quiet: float  # a voice's longest silence before its words or after them, in seconds
 
 
 def _read(target):
@@ -35,12 +38,14 @@ def _read(target):
 
 def _measure(target) -> Measures:
     sound = _read(target)
-    notes = None
+    notes, quiet = None, 0.0
     if isinstance(target, Clip):
         notes = praat.pitch_track(sound, (target.voice.pitch * 0.6, target.voice.pitch * 2.2))[1]
+        words = dsp.spoken(sound, _SPEECH)
+        quiet = max(words.start, len(sound) - words.stop) / dsp.RATE
     size = (files.RESOURCES / target.out).stat().st_size
     onset = dsp.audible(sound, -45).start / dsp.RATE
-    return Measures(size, len(sound) / dsp.RATE, onset, dsp.peak(sound), dsp.loudness(sound), notes)
+    return Measures(size, len(sound) / dsp.RATE, onset, dsp.peak(sound), dsp.loudness(sound), notes, quiet)
 
 
 def _everything(measured):
@@ -56,6 +61,9 @@ def _levels(clips, measured):
     yield even, f"loudness {min(levels):.1f} to {max(levels):.1f} LUFS"
     onset = max(measured[clip.out].onset for clip in clips)
     yield onset <= 0.05, f"latest start {onset * 1000:.0f} ms"
+    quiet = sorted(clips, key=lambda clip: measured[clip.out].quiet)[-1]
+    longest = f"{measured[quiet.out].quiet * 1000:.0f} ms, in {Path(quiet.out).stem}"
+    yield measured[quiet.out].quiet <= _MOST_QUIET, f"longest silence before the words or after them {longest}"
 
 
 def _prompts(clips, measured):
@@ -86,8 +94,6 @@ def _tones(clips, measured):
 _CHARACTERS = {"bear": ("熊",), "bird": ("鸟", "鳥"), "cat": ("猫", "貓"), "dog": ("狗",), "lion": ("狮子", "獅子"),
                "monkey": ("猴子",), "mouse": ("老鼠",), "pig": ("猪", "豬"), "rabbit": ("兔子",), "tiger": ("老虎",)}
 _PLURALS = {"mice": "mouse"}
-# Words that a script spells as they sound, for a synthesiser that misreads them, by how a listener writes them.
-_RESPELT = {"Fögel": "Vögel"}
 
 
 def _animal(line: str) -> str:
@@ -101,7 +107,7 @@ def names_it(clip: Clip, heard: str) -> bool:
         return any(spelling in heard for spelling in _CHARACTERS[_animal(clip.line)])
     said = clip.text.split()[-1]
     heard = f" {recogniser.plain(heard, clip.language)} "
-    return any(f" {recogniser.plain(word, clip.language)} " in heard for word in (said, _RESPELT.get(said, said)))
+    return f" {recogniser.plain(said, clip.language)} " in heard
 
 
 def _listened(job) -> list[recogniser.Heard]:
@@ -137,13 +143,13 @@ def _understood(clips, pool):
 # Chinese counts, in characters: 两只 is "two of" an animal.
 _COUNTED = {"": "", "1": "一只", "2": "两只", "3": "三只", "4": "四只", "5": "五只", "6": "六只", "7": "七只", "8": "八只"}
 # The share of each narrator's animal clips that a listener must tell apart, and the counts that the clips of each
-# reached when this check began, which no narrator may fall below.
+# reached when this check began, or when a better voice took over, which no narrator may fall below.
 _TOLD_APART_SHARE = 0.95
 _TOLD_APART_BEFORE = {
     ("english", "m"): 220, ("english", "f"): 220,
     ("spanish", "m"): 199, ("spanish", "f"): 197,
     ("french", "m"): 165, ("french", "f"): 132,
-    ("german", "m"): 199, ("german", "f"): 192,
+    ("german", "m"): 200, ("german", "f"): 197,
     ("chinese", "m"): 96, ("chinese", "f"): 87,
 }
 _TONAL = ("chinese",)  # its syllables sound like many characters, so its figures are only printed
@@ -159,8 +165,7 @@ def _written(clip: Clip) -> str:
     """The clip's line as a listener writes it down."""
     if clip.language == "chinese":
         return _COUNTED[_shape(clip.line)[0]] + _CHARACTERS[_animal(clip.line)][0]
-    words = [_RESPELT.get(word, word) for word in clip.text.split()]
-    return " ".join(words)[0].upper() + " ".join(words)[1:] + clip.tone.mark
+    return clip.text[0].upper() + clip.text[1:] + clip.tone.mark
 
 
 @cache
@@ -174,11 +179,11 @@ def _choices() -> dict[tuple, dict[str, str]]:
     return table
 
 
-def _picked(clip: Clip) -> bool:
-    """Whether the recogniser, told that the clip names one of the ten animals in its way, picks the right one."""
+def _picked(clip: Clip, name: str = recogniser.QUICK) -> bool:
+    """Whether the named recogniser, told that the clip names one of the ten animals in its way, picks the right one."""
     choices = _choices()[(clip.language, clip.narrator, clip.tone.code, _shape(clip.line))]
     animals = sorted(choices)
-    scores = recogniser.likelihoods(_read(clip), clip.language, [choices[animal] for animal in animals])
+    scores = recogniser.likelihoods(_read(clip), clip.language, [choices[animal] for animal in animals], name)
     return animals[int(np.argmax(scores))] == _animal(clip.line)
 
 
@@ -194,6 +199,39 @@ def _told_apart(clips, pool):
         found = f"{narrator}: the animal told apart from the other nine in {count} of {len(theirs)} (was {before})"
         held = count >= max(before, _TOLD_APART_SHARE * len(theirs))
         yield None if language in _TONAL else held, f"{found} {wrong or ''}"
+
+
+_BARE = ("", False, False)  # the shape of a line that is the animal's word alone
+
+
+def _bare_told_apart(clips, pool):
+    """The animal's word alone, by narrator, as a stricter listener hears it, which is only printed."""
+    clips = [clip for clip in clips if "/animals/" in clip.out and _shape(clip.line) == _BARE]
+    for narrator in sorted({clip.narrator for clip in clips}):
+        theirs = [clip for clip in clips if clip.narrator == narrator]
+        picked = list(pool.map(partial(_picked, name=recogniser.CAREFUL), theirs, chunksize=2))
+        wrong = [Path(clip.out).stem for clip, right in zip(theirs, picked) if not right]
+        found = f"{narrator}: {recogniser.CAREFUL} tells the word alone apart in {sum(picked)} of {len(theirs)}"
+        yield None, f"{found} {wrong or ''}"
+
+
+def _alike(voice_and_lines) -> bool:
+    """Whether SVOX Pico says each of two lines alike, once after the other line and once after itself."""
+    voice, first, second = voice_and_lines
+    said = [pico.speak(voice.name, text, voice.speed) for text in (first, second, second, first)]
+    return np.array_equal(said[0], said[3]) and np.array_equal(said[1], said[2])
+
+
+def _repeatable(clips, pool):
+    """A rebake gives the committed clips only if the voice says a line the same way whatever it said before."""
+    by_voice = {}
+    for clip in clips:
+        if clip.voice.synthesiser == "pico":
+            by_voice.setdefault(clip.voice.name, (clip.voice, []))[1].append(clip.said)
+    for name, (voice, lines) in sorted(by_voice.items()):
+        first, second = lines[0], lines[-1]
+        alike = pool.submit(_alike, (voice, first, second)).result()
+        yield alike, f"{name} says {first!r} and {second!r} alike in either order"
 
 
 def _loop(tune: Tune, measures: Measures):
@@ -237,7 +275,8 @@ def report(targets, pool) -> bool:
     for language in _PROMPT_TIME:
         if clips := [target for target in targets if isinstance(target, Clip) and target.language == language]:
             checks += [(language, check(clips, measured)) for check in (_levels, _prompts, _tones)]
-            checks += [(language, _told_apart(clips, pool)), (language, _understood(clips, pool))]
+            checks += [(language, _told_apart(clips, pool)), (language, _bare_told_apart(clips, pool))]
+            checks += [(language, _understood(clips, pool)), (language, _repeatable(clips, pool))]
     for target in targets:
         if check := {Tune: _loop, Song: _singing}.get(type(target)):
             checks.append((Path(target.out).stem, check(target, measured[target.out])))

@@ -7,6 +7,9 @@ from scipy import ndimage, signal
 
 RATE = 44100
 CEILING = -2.5  # dBFS; the MP3 encoder may overshoot by a decibel
+_ENVELOPE = 0.01  # seconds over which a voice's loudness is taken
+_BLIP = 0.06  # seconds: a sound this short, set apart from the words, is a click or a murmur of the voice
+_APART = 0.1  # seconds of hush that set it apart
 
 # The ear's weighting of ITU-R BS.1770, at 44100 Hz.
 _K_WEIGHTING = [
@@ -76,6 +79,25 @@ def audible(sound, floor: float) -> slice:
     """From the first to the last sample that reaches `floor` dB below the peak."""
     loud = np.nonzero(np.abs(sound) > gain(peak(sound) + floor))[0]
     return slice(loud[0], loud[-1] + 1)
+
+
+def spoken(sound, floor: float) -> slice:
+    """Where the words lie: from the first to the last moment that reaches `floor` dB below the loudest moment of
+    the voice. A voice clicks now and then into the hush before its first word or after its last, and a click is
+    shorter than a word, so a blip that stands apart from the words is left out."""
+    width = frames(_ENVELOPE)
+    mono = np.asarray(sound, float).reshape(len(sound), -1).mean(axis=1)
+    envelope = np.sqrt(np.convolve(mono**2, np.ones(width) / width, mode="same"))
+    loud = (envelope > gain(peak(envelope) + floor)).astype(int)
+    starts, stops = np.flatnonzero(np.diff(loud, prepend=0) > 0), np.flatnonzero(np.diff(loud, append=0) < 0) + 1
+    pieces = [[starts[0], stops[0]]]
+    for start, stop in zip(starts[1:], stops[1:]):
+        if start - pieces[-1][1] < frames(_APART):
+            pieces[-1][1] = stop
+        else:
+            pieces.append([start, stop])
+    words = [piece for piece in pieces if piece[1] - piece[0] >= frames(_BLIP)] or pieces
+    return slice(words[0][0], words[-1][1])
 
 
 def loudness(sound) -> float:

@@ -60,7 +60,7 @@ def _limit_lengths(graph, onnx) -> None:
     graph.output.append(onnx.helper.make_empty_tensor_value_info(lengths))  # tells where each sound lies
 
 
-def single_threaded_session(model):
+def _single_threaded_session(model):
     """A model to run on one thread: the bake runs a line in each of its processes."""
     import onnxruntime
 
@@ -75,7 +75,7 @@ def speak(name: str, text: str, speed: float) -> np.ndarray:
     from piper import PiperConfig, PiperVoice, SynthesisConfig
 
     model = _seeded_model(name)
-    session = single_threaded_session(model)
+    session = _single_threaded_session(model)
     voice = PiperVoice(session, PiperConfig.from_dict(json.loads(model.with_suffix(".onnx.json").read_text())))
     settings = SynthesisConfig(length_scale=1 / speed, noise_scale=_VARIETY, noise_w_scale=_VARIETY, normalize_audio=False)
     (sounds,) = voice.phonemize(text)

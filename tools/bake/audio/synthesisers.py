@@ -7,18 +7,12 @@ from pathlib import Path
 
 import numpy as np
 
-from . import dsp, files, kokoro, neural, pico
+from . import dsp, files, neural, pico
 
 _SYLLABLE_RECORDINGS = Path("/usr/share/gcin-voice/ogg")
 _SPLICE = dsp.frames(0.04)  # longest overlap of two pieces of a syllable
 _LONGEST_PERIOD = dsp.frames(1 / 180)
-_QUIET_EDGES = -40  # dB below the peak: what lies under it before the first word and after the last is silenced
-_MURMUR = -35  # dB below the loudest few milliseconds: the many-language voice hums this softly before some words
-_ENVELOPE = dsp.frames(0.01)
-_BLIP = 0.06  # seconds: a sound this short, set apart from the words, is a click or a murmur of the voice
-_APART = 0.1  # seconds of hush that set it apart
-_HISS_BAND = 3000  # Hz
-_HISS_SHARE = 0.75  # of a moment's power above the band: a breath, not a voice
+_QUIET_EDGES = -40  # dB below the loudest moment: what is quieter before the first word and after the last is silenced
 
 
 @dataclass(frozen=True)
@@ -33,18 +27,15 @@ class Voice:
     formants: float = 1
     brightness: float = 0
     tonal: bool = False
-    reads: str = ""  # for a voice of many languages, the one that it reads
 
     @property
     def natural(self) -> bool:
         """A voice learnt from a person speaks with that person's melody, and hears a question in its question mark."""
-        return self.synthesiser in ("piper", "kokoro", "pico")
+        return self.synthesiser in ("piper", "pico")
 
     def sources(self) -> bytes:
         if self.synthesiser == "syllables":
             return (files.CONTENT / "syllables.toml").read_bytes()
-        if self.synthesiser == "kokoro":
-            return kokoro.style(self.name).tobytes()
         return b""
 
 
@@ -127,49 +118,9 @@ def _piper(voice: Voice, text: str, _folder: Path):
     return _without_pauses(sound, 0, len(sound) / dsp.RATE)
 
 
-def _kokoro(voice: Voice, text: str, _folder: Path):
-    sound = kokoro.speak(voice.name, voice.reads, text, voice.speed)
-    words = _words(sound)
-    if not kokoro.ends_voiceless(text, voice.reads):
-        # After a last vowel the voice often breathes out audibly, which a listener hears as an s: "león" as "leóns".
-        stop = _before_breath(sound, words)
-        sound = np.concatenate([sound[:stop], np.zeros(len(sound) - stop)])
-        words = slice(words.start, stop)
-    return _without_pauses(sound, words.start / dsp.RATE, words.stop / dsp.RATE)
-
-
-def _words(sound) -> slice:
-    """Where the many-language voice's words lie. It clicks, now and then, into the hush before its first word or
-    after its last, and often hums there: a click is shorter than a word, and a hum softer."""
-    envelope = np.sqrt(np.convolve(sound**2, np.ones(_ENVELOPE) / _ENVELOPE, mode="same"))
-    loud = (envelope > dsp.gain(dsp.peak(envelope) + _MURMUR)).astype(int)
-    starts, stops = np.flatnonzero(np.diff(loud, prepend=0) > 0), np.flatnonzero(np.diff(loud, append=0) < 0) + 1
-    pieces = [[starts[0], stops[0]]]
-    for start, stop in zip(starts[1:], stops[1:]):
-        if start - pieces[-1][1] < dsp.frames(_APART):
-            pieces[-1][1] = stop
-        else:
-            pieces.append([start, stop])
-    spoken = [piece for piece in pieces if piece[1] - piece[0] >= dsp.frames(_BLIP)] or pieces
-    return slice(spoken[0][0], spoken[-1][1])
-
-
-def _before_breath(sound, words: slice) -> int:
-    """Where the breath after the last word starts: the moments there have most of their power in the treble."""
-    stop = words.stop
-    while stop - _ENVELOPE > words.start and _breathy(sound[stop - _ENVELOPE : stop]):
-        stop -= _ENVELOPE
-    return stop
-
-
-def _breathy(moment) -> bool:
-    power = np.abs(np.fft.rfft(moment * np.hanning(len(moment)))) ** 2
-    return power[np.fft.rfftfreq(len(moment), 1 / dsp.RATE) > _HISS_BAND].sum() > _HISS_SHARE * power.sum()
-
-
 def _pico(voice: Voice, text: str, _folder: Path):
     sound = pico.speak(voice.name, text, voice.speed)
-    words = dsp.audible(sound, _QUIET_EDGES)
+    words = dsp.spoken(sound, _QUIET_EDGES)  # it clicks, now and then, half a second after its last word
     return _without_pauses(sound, words.start / dsp.RATE, words.stop / dsp.RATE)
 
 
@@ -179,14 +130,13 @@ _SYNTHESISERS = {
     "espeak-ng": _espeak,
     "syllables": _syllables,
     "piper": _piper,
-    "kokoro": _kokoro,
     "pico": _pico,
 }
 
 
 def speak(voice: Voice, text: str) -> np.ndarray:
     """Speech as the synthesiser gives it. It is cached, since every tone of a line starts from it."""
-    code = b"".join(Path(module.__file__).read_bytes() for module in (dsp, kokoro, neural, pico))
+    code = b"".join(Path(module.__file__).read_bytes() for module in (dsp, neural, pico))
     sources = Path(__file__).read_bytes() + code + voice.sources()
     cached = files.CACHE / "speech" / hashlib.sha256(sources + repr((voice, text)).encode()).hexdigest()
     if not cached.exists():

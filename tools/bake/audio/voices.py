@@ -32,6 +32,7 @@ class Clip:
     language: str
     line: str
     text: str
+    said: str  # the text as its voice is given it to read
     narrator: str
     voice: Voice
     tone: Tone
@@ -42,7 +43,7 @@ class Clip:
     def render(self) -> dict[str, bytes]:
         voice = self.voice
         # Playing a voice faster moves its formants; reshaping then sets its pitch and its length afresh.
-        said = self.text + self.tone.mark if voice.natural and self.text[-1].isalnum() else self.text
+        said = self.said + self.tone.mark if voice.natural and self.said[-1].isalnum() else self.said
         sound = dsp.resample(speak(voice, said), 1 / voice.formants)
         sound = dsp.brightened(dsp.filtered(sound, "highpass", 60), voice.brightness)
         span = [limit * voice.formants for limit in voice.span]
@@ -73,6 +74,10 @@ def _lines(group: dict):
             yield count + line, f"{numeral} {text}".strip()
 
 
+def _respelt(text: str, spellings: dict[str, str]) -> str:
+    return " ".join(spellings.get(word, word) for word in text.split())
+
+
 def clips():
     table = files.read_toml("voices.toml")
     for path in sorted((files.CONTENT / "scripts").glob("*.toml")):
@@ -83,5 +88,6 @@ def clips():
                 name = group["path"].format(line=line, tone=tone, narrator=spelt)
                 voice = Voice(**table[language][narrator])
                 voice = replace(voice, speed=voice.speed * group.get("speed", 1))
+                said = _respelt(text, script.get("spelt", {}).get(voice.synthesiser, {}))
                 out = f"audio/{script['folder']}/mp3/{name}.mp3"
-                yield Clip(out, language, line, text, narrator, voice, Tone(tone, **table["tones"][tone]))
+                yield Clip(out, language, line, text, said, narrator, voice, Tone(tone, **table["tones"][tone]))
