@@ -10,6 +10,8 @@ from . import dsp, files, praat
 from .synthesisers import Voice, speak
 
 LOUDNESS = -18
+_LOUDNESS_LEEWAY = 0.5  # dB off LOUDNESS that a clip may end up
+_MOST_LEVELLINGS = 4  # more, for a clip that is still off
 _SILENCE = -40  # dB below the peak
 _WIDEST_SWING = 4  # semitones; a synthesiser's pitch beyond it is a creak, not a melody
 
@@ -56,6 +58,11 @@ class Clip:
         sound = np.pad(dsp.faded(sound[dsp.audible(sound, _SILENCE)], 0.004, 0.02), dsp.frames(0.01))
         sound = dsp.levelled(sound, LOUDNESS)
         if voice.natural:  # a neural voice's peaks are sharper, and ducking them takes the limiter a second round
+            sound = dsp.levelled(sound, LOUDNESS)
+        # A short loud vowel before a long soft hiss, as in a slow "iks", takes it longer still.
+        for _ in range(_MOST_LEVELLINGS):
+            if abs(dsp.loudness(sound) - LOUDNESS) <= _LOUDNESS_LEEWAY:
+                break
             sound = dsp.levelled(sound, LOUDNESS)
         return {self.out: files.mp3(sound, quality=6)}
 
