@@ -27,8 +27,9 @@ Engine::Engine(const EngineSettings& settings, Platform platform)
 
 void Engine::advance(Millis elapsed) {
   if (suspended_) return;
+  elapsed = spendOnHold(elapsed);
   const Millis end = now() + elapsed;
-  for (;;) {
+  while (!hold_) {
     const auto timerDue = timers.nextDue();
     if (timerDue && *timerDue <= std::min(end, nextFrameDue())) {
       runEvent([this] { timers.fireNext(); });
@@ -38,10 +39,33 @@ void Engine::advance(Millis elapsed) {
       break;
     }
   }
-  timers.advanceTo(end);
+  // A hold that an event began stops the clock at that event's time.
+  if (!hold_) timers.advanceTo(end);
+}
+
+void Engine::holdForPictures(Millis longest) {
+  if (!textures.isUploading()) return;
+  hold_ = longest;
+  input.cancelAll();  // a finger lifted meanwhile would go unheard
+  holdSound();
+}
+
+// Gives what is left of `elapsed` for the app once the hold is over.
+Millis Engine::spendOnHold(Millis elapsed) {
+  if (!hold_) return elapsed;
+  const bool uploading = textures.isUploading();
+  if (uploading && elapsed < *hold_) {
+    *hold_ -= elapsed;
+    return 0;
+  }
+  const Millis left = uploading ? elapsed - *hold_ : elapsed;
+  hold_.reset();
+  holdSound();
+  return left;
 }
 
 Millis Engine::timeToNextEvent() {
+  if (hold_) return frameTime_;  // the window uploads a little every frame
   return std::min(timers.nextDue().value_or(nextFrameDue()), nextFrameDue()) - now();
 }
 
@@ -58,7 +82,7 @@ void Engine::runFrame() {
 }
 
 void Engine::touch(TouchPhase phase, int id, Vector pixel) {
-  if (suspended_) return;
+  if (isStill()) return;
   runEvent([&] {
     if (phase == TouchPhase::Cancelled) {
       input.cancel(id);
@@ -69,7 +93,7 @@ void Engine::touch(TouchPhase phase, int id, Vector pixel) {
 }
 
 void Engine::pressBack(KeyPhase phase) {
-  if (suspended_) return;
+  if (isStill()) return;
   runEvent([&] {
     if (!alerts.isOpen()) {
       input.backKey.emit(phase);
@@ -85,7 +109,7 @@ void Engine::send(SystemEvent event) {
     if (suspend == suspended_) return;
     if (suspend) runEvent([this] { input.cancelAll(); });
     suspended_ = suspend;
-    audio.setSuspended(suspend);
+    holdSound();
   }
   runEvent([&] { systemEvent.emit(event); });
   // Whatever the app does about it, nobody is overheard while it is out of sight.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "base/random.h"
 #include "engine/audio/audio.h"
@@ -73,13 +74,20 @@ class Engine {
   Millis now() const { return timers.now(); }
   Millis frameTime() const { return frameTime_; }
 
+  // Stops the clock, as a suspension does, while a window puts the pictures loaded so far on the card, for at most
+  // `longest` of the host's time. Nothing runs meanwhile and no touch is taken, so that what was just built starts
+  // when it is first seen.
+  void holdForPictures(Millis longest);
+  bool isHeld() const { return hold_.has_value(); }
+
   // Asks the host to end the app.
   void requestExit() { exitRequested_ = true; }
 
   // The rest is the host's side.
   bool exitRequested() const { return exitRequested_; }
 
-  // Lets time pass, running the timers and frames that fall due. Does nothing while suspended.
+  // Lets time pass, running the timers and frames that fall due. Does nothing while suspended, and gives the time of
+  // a hold to the window's uploads.
   void advance(Millis elapsed);
   Millis timeToNextEvent();
   long frameCount() const { return frameCount_; }
@@ -95,12 +103,16 @@ class Engine {
  private:
   Millis nextFrameDue() const { return static_cast<Millis>(frameCount_ + 1) * SECOND / framesPerSecond_; }
   void runFrame();
+  bool isStill() const { return suspended_ || hold_; }
+  void holdSound() { audio.setSuspended(isStill()); }
+  Millis spendOnHold(Millis elapsed);
   void reportError(const std::string& message);
 
   int framesPerSecond_;
   Millis frameTime_;
   long frameCount_ = 0;
   bool suspended_ = false;
+  std::optional<Millis> hold_;  // what is left of it
   bool exitRequested_ = false;
 };
 

@@ -65,6 +65,42 @@ TEST_F(FlowTest, TheDirectorSwapsBehindItsFadeAndDropsRequestsMeanwhile) {
   EXPECT_EQ(log, "+a-a+a!a") << "the old scene goes first, and its timer with it";
 }
 
+// As a window says while a picture is still on its way to the card; these never arrive unless the test says so.
+TEST_F(FlowTest, ANewSceneStartsWhenItIsSeenAndTheDarkWaitsTwoSecondsAtMostForItsPictures) {
+  Engine& engine = child.engine();
+  auto& button = engine.display.stage().add<Rectangle>(Rect::at({}, app.system.size()));
+  button.setHitTestable(true);
+  button.touch.connect(button, [&](const TouchEvent& event) {
+    if (event.phase == TouchPhase::Began) log += "t";
+    return true;
+  });
+  const auto tap = [&] { child.tap(child.pixel(app.system.centre())); };
+
+  engine.textures.setUploading(true);
+  app.director.changeScene("a");
+  child.wait(150);
+  const Millis built = engine.now();
+  child.wait(1990);
+  tap();
+  EXPECT_EQ(engine.now(), built) << "the scene's clock stands behind the dark";
+  EXPECT_EQ(child.objects().back().name, "images/fullscreen_pattern_dark.png");
+  EXPECT_EQ(child.objects().back().alpha, 1);
+  child.wait(10 + 999);
+  EXPECT_EQ(log, "+a") << "its first second is seen";
+  child.wait(1);
+  tap();
+  EXPECT_EQ(log, "+a!at");
+  EXPECT_FALSE(child.sees("fullscreen_pattern_dark"));
+
+  app.director.changeScene("b");
+  child.wait(150 + 300);
+  engine.textures.setUploading(false);
+  child.wait(999);
+  EXPECT_EQ(log, "+a!at-a+b") << "the time until the pictures were up is not the scene's";
+  child.wait(1);
+  EXPECT_EQ(log, "+a!at-a+b!b");
+}
+
 TEST_F(FlowTest, ASceneThatDoesNotExistIsRefusedBeforeTheFade) {
   EXPECT_FALSE(app.director.changeScene("nowhere"));
   child.wait(100);

@@ -56,7 +56,8 @@ void Window::run(Engine& engine) {
       if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) shown_ = {};
       input.handle(event);
     }
-    if (std::exchange(shownFrame, engine.frameCount()) != engine.frameCount()) show(engine);
+    // While the clock is held for pictures, every turn of the loop puts a few more of them on the card.
+    if (std::exchange(shownFrame, engine.frameCount()) != engine.frameCount() || engine.isHeld()) show(engine);
   }
   engine.send(SystemEvent::Exit);
 }

@@ -13,8 +13,8 @@ namespace {
 
 constexpr Millis FADE_TIME = 100;
 constexpr Millis SWAP_TIME = FADE_TIME + 50;  // the margin lets a fully dark frame be drawn first
-// How long the dark may wait for a new scene's pictures to reach the card, so that no frame waits for them.
-constexpr Millis LONGEST_WAIT_FOR_PICTURES = 5 * SECOND;
+// How long the dark may wait for a new scene's pictures to reach the card, so that no frame of it waits for them.
+constexpr Millis LONGEST_WAIT_FOR_PICTURES = 2 * SECOND;
 
 }  // namespace
 
@@ -50,19 +50,12 @@ void Director::fade() {
   auto& fader = faderLayer_.add(images_.create("images/fullscreen_pattern_dark.png", system_.size()), system_.centre());
   fader.setAlpha(0);
   engine_.transitions.to(fader, {.time = FADE_TIME, .alpha = 1});
-  engine_.timers.after(fader, SWAP_TIME, [this, &fader] { reveal(fader, engine_.now() + LONGEST_WAIT_FOR_PICTURES); });
-}
-
-// Due with the swap and set after it, so it runs once the new scene stands.
-void Director::reveal(DisplayObject& fader, Millis latest) {
-  const bool waiting = engine_.textures.isUploading() && engine_.now() < latest;
-  sceneLayer_.setVisible(!waiting);
-  if (waiting) {
-    engine_.timers.after(fader, engine_.frameTime(), [this, &fader, latest] { reveal(fader, latest); });
-    return;
-  }
-  engine_.transitions.to(fader, {.time = FADE_TIME, .delay = 1, .alpha = 0});
-  engine_.timers.after(fader, SWAP_TIME + 1, [&fader] { fader.remove(); });
+  // Due with the swap and set after it, so that it runs once the new scene stands and its pictures are up.
+  engine_.timers.after(fader, SWAP_TIME, [this, &fader] {
+    sceneLayer_.setVisible(true);
+    engine_.transitions.to(fader, {.time = FADE_TIME, .delay = 1, .alpha = 0});
+    engine_.timers.after(fader, SWAP_TIME + 1, [&fader] { fader.remove(); });
+  });
 }
 
 void Director::swap(const std::string& module, SceneParams params) {
@@ -86,6 +79,11 @@ void Director::swap(const std::string& module, SceneParams params) {
   }
   busy_ = false;
   sceneChanged.emit();
+  // The new scene's time begins when it is seen: its first moments are not spent behind the dark.
+  if (params.first) return;
+  engine_.holdForPictures(LONGEST_WAIT_FOR_PICTURES);
+  // Nor does a frame drawn meanwhile wait for the pictures that are still on their way.
+  sceneLayer_.setVisible(!engine_.isHeld());
 }
 
 // The old scene's destructors run now, so that none of them undoes what the new scene sets up.

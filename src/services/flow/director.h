@@ -38,7 +38,6 @@ class Director : public Owner {
 
  private:
   void fade();
-  void reveal(DisplayObject& fader, Millis latest);
   void swap(const std::string& module, SceneParams params);
   void closeScene();
 
