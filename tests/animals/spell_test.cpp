@@ -152,10 +152,7 @@ TEST(SpellBoard, ALetterInItsHoleStaysWhileAnotherIsCarriedAlongTheRow) {
 template <typename Player>
 void dropOnFilledHoles(Player& child, const std::vector<std::string>& texts, const std::string& where) {
   const auto holes = child.holes();
-  child.carry(1, child.looseBall(texts[0], texts), holes[0]);
-  child.up(1, holes[0]);
-  child.wait(SECOND);
-  ASSERT_TRUE(child.isFilled(holes[0], texts[0])) << where;
+  ASSERT_TRUE(child.fillHole(texts, 0)) << where;
   const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
   const size_t count = child.balls().size();
   std::vector<Vector> offsets{{0, 0}};
@@ -163,9 +160,7 @@ void dropOnFilledHoles(Player& child, const std::vector<std::string>& texts, con
     for (int step = 0; step < 8; ++step) offsets.push_back(cartesian(reach, static_cast<float>(step) * 45));
   }
   for (const Vector offset : offsets) {
-    child.carry(1, child.looseBall(texts[1], texts), holes[0] + offset);
-    child.up(1, holes[0] + offset);
-    child.wait(2 * SECOND);
+    child.dropAt(texts[1], texts, holes[0] + offset);
     const auto inReach = std::ranges::count_if(child.balls(), [&](Vector ball) { return screen.contains(ball); });
     ASSERT_EQ(static_cast<size_t>(inReach), count) << where << ", dropped at " << offset.x << "," << offset.y;
   }
@@ -190,15 +185,9 @@ void bringTwinToFilledHole(Player& child, const std::vector<std::string>& texts,
                            const std::string& where) {
   const auto holes = child.holes();
   const std::string& text = texts[filled];
-  child.carry(1, child.looseBall(text, texts), holes[filled]);
-  child.up(1, holes[filled]);
-  child.wait(SECOND);
-  ASSERT_TRUE(child.isFilled(holes[filled], text)) << where;
+  ASSERT_TRUE(child.fillHole(texts, filled)) << where;
 
-  const Vector target = twin == Twin::Dropped ? holes[filled] : holes[filled] + Vector(0, child.units(45));
-  child.carry(1, child.looseBall(text, texts), target);
-  child.up(1, target);
-  child.wait(2 * SECOND);
+  child.dropAt(text, texts, twin == Twin::Dropped ? holes[filled] : holes[filled] + Vector(0, child.units(45)));
   const Rect screen = Rect::at({}, child.engine().screen.pixelSize);
   for (size_t hole = 0; hole < holes.size(); ++hole) {
     EXPECT_LE(child.ballsIn(holes[hole], texts[hole]), 1) << where << ", hole " << hole;
@@ -377,10 +366,7 @@ TEST(Characters, ACharacterInItsHoleStaysWhileTheOneBelowIsCarriedIn) {
     for (size_t top = 0; top + 1 < holes.size(); ++top) {
       if (std::abs(holes[top].x - holes[top + 1].x) > 1) continue;  // not a column of two
       for (const size_t hole : {top, top + 1}) {
-        child.carry(1, child.looseBall(texts[hole], texts),
-                    holes[hole]);  // from above, past the upper hole
-        child.up(1, holes[hole]);
-        child.wait(SECOND);
+        child.fillHole(texts, hole);  // from above, past the upper hole
         EXPECT_TRUE(child.isFilled(holes[top], texts[top])) << "level " << level;
       }
       EXPECT_TRUE(child.isFilled(holes[top + 1], texts[top + 1]));

@@ -114,17 +114,11 @@ void expectBallsInPlace(Player& child, const std::vector<std::string>& texts, co
 }
 
 // Fills one hole, then lets go of other balls on it.
-template <typename Player>
-void dropOnFilledHole(Player& child, const std::vector<std::string>& texts, Random& random) {
-  const auto holes = child.holes();
-  child.carry(1, child.looseBall(texts[0], texts), holes[0]);
-  child.up(1, holes[0]);
-  child.wait(SECOND);
+void dropOnFilledHole(BallPlayer& child, const std::vector<std::string>& texts, Random& random) {
+  child.fillHole(texts, 0);
   for (int drop = 0; drop < 2; ++drop) {
     const std::string& text = texts[static_cast<size_t>(random(static_cast<int>(texts.size()))) - 1];
-    child.carry(1, child.looseBall(text, texts), holes[0]);
-    child.up(1, holes[0]);
-    child.wait(2 * SECOND);
+    child.dropAt(text, texts, child.holes()[0]);
   }
 }
 

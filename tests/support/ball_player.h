@@ -99,6 +99,21 @@ class BallPlayer : public Child {
     });
   }
 
+  // Lets go of a loose ball of `text` at `point`, and gives it time to settle.
+  void dropAt(const std::string& text, const std::vector<std::string>& texts, Vector point,
+              Millis settle = 2 * SECOND) {
+    carry(1, looseBall(text, texts), point);
+    up(1, point);
+    wait(settle);
+  }
+
+  // Puts its own ball into one hole. False when it does not stay there.
+  bool fillHole(const std::vector<std::string>& texts, size_t hole) {
+    const Vector place = holes().at(hole);
+    dropAt(texts.at(hole), texts, place, SECOND);
+    return isFilled(place, texts[hole]);
+  }
+
   // One text for each hole. A ball may knock another out, so it goes over them
   // until it hears the board lock.
   bool fill(const std::vector<std::string>& texts) {
