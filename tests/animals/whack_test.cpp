@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <map>
 #include <set>
 
 #include "animals/whack/level_generator.h"
@@ -20,8 +19,8 @@ TEST(Whack, AChildPlaysAllFiveLevelsAndKeepsTheScore) {
   {
     Whacker child(Platform{.documents = documents.path()});
     child.openActivity("whack");
-    for (int turn = 0; turn < 6 + 8 + 10 + 12 + 15; ++turn) expected += 600 * child.playTurn(550);
-    ASSERT_TRUE(child.listenFor("magic"));
+    child.playToTable([&](const std::string& animal) { expected += 600 * child.touchAll(animal, 550); });
+    EXPECT_EQ(child.heard("magic"), 1);
     EXPECT_TRUE(child.reads("1st") && child.reads(std::to_string(expected))) << expected;
     EXPECT_EQ(child.heard("whack_penalty") + child.heard("whack_miss"), 0);
     EXPECT_FALSE(child.sees("pause_button"));
@@ -43,10 +42,9 @@ TEST(Whack, EveryAnimalCanBeTouchedOnEveryScreenAndInEveryLanguage) {
   for (size_t i = 0; const DeviceInfo& device : screenShapes()) {
     Whacker child({.device = device}, {.product = products[i++]});
     child.openActivity("whack");
-    int touched = 0;
-    for (int turn = 0; turn < 6 + 8 + 10; ++turn) touched += child.playTurn(300);
-    EXPECT_EQ(child.heard("/good."), touched) << device.screenWidth;
-    EXPECT_EQ(child.heard("whack_penalty"), 0);
+    child.playToTable([&](const std::string& animal) { child.touchAll(animal, 300); });
+    // A turn with a named animal left untouched ends in the sound of a miss.
+    EXPECT_EQ(child.heard("whack_miss") + child.heard("whack_penalty"), 0) << device.screenWidth;
   }
 }
 
@@ -60,47 +58,28 @@ float shareUnder(const Rect& box, const Rect& other) {
                                                      : common.width() * common.height() / (box.width() * box.height());
 }
 
-TEST(Whack, NoAnimalPopsUpUnderThePauseButtonOrTheScore) {
+// A tall animal in a corner of the back row keeps its size, as its neighbours do, and shows its face: its hole moves
+// down or in from the edge on a shape where the HUD would cover its head.
+TEST(Whack, EveryAnimalShowsItsFaceAtItsSizeAndNoneUnderThePauseButtonOrTheScore) {
   for (const DeviceInfo& device : everyScreenShape()) {
+    const std::string where =
+        device.model + " " + std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight);
     Whacker child({.device = device});
     child.openActivity("whack");
     const std::vector<Rect> hud{child.pixels(PanelComponent::pauseButtonAreaOf(child.app().system, TOP_LEFT)),
                                 child.pixels(ScoreComponent::areaOf(child.app(), {}, LONGEST_SCORE))};
     float worst = 0;
-    for (int turn = 0; turn < 6 + 8 + 10 + 12 + 15; ++turn) {
-      const std::string animal = child.listenForAnimal();
+    HeadWatch watch;
+    child.playToTable([&](const std::string& animal) {
       child.wait(500 + 300);
+      watch.look(child);
       for (const VisibleObject& head : child.findAll("_head")) {
         for (const Rect& corner : hud) worst = std::max(worst, shareUnder(head.box, corner));
       }
       for (const auto& head : child.findAll(animal + "_head")) child.touch(head);
-    }
-    EXPECT_EQ(worst, 0) << device.model << " " << device.screenWidth << "x" << device.screenHeight;
-  }
-}
-
-// A tall animal in a corner of the back row peeks out of its hole rather than shrinks: each kind of animal is as big
-// whenever it shows, as its neighbours in the row are.
-TEST(Whack, EveryAnimalKeepsItsSizeThroughAGame) {
-  for (const DeviceInfo& device : {DeviceInfo{"Linux", 1280, 720}, {"iPhone", 2436, 1125}, {"iPad", 1024, 768}}) {
-    Whacker child({.device = device});
-    child.openActivity("whack");
-    std::map<std::string, std::pair<float, float>> widths;  // of each kind's head: the smallest and the largest
-    for (int turn = 0; turn < 6 + 8 + 10 + 12 + 15; ++turn) {
-      const std::string animal = child.listenForAnimal();
-      child.wait(500 + 300);
-      for (const VisibleObject& head : child.findAll("_head")) {
-        const std::string kind = head.name.substr(0, head.name.find("_head"));
-        auto& [smallest, largest] = widths.try_emplace(kind, head.box.width(), head.box.width()).first->second;
-        smallest = std::min(smallest, head.box.width());
-        largest = std::max(largest, head.box.width());
-      }
-      for (const auto& head : child.findAll(animal + "_head")) child.touch(head);
-    }
-    EXPECT_EQ(widths.size(), 10U);
-    for (const auto& [kind, range] : widths) {
-      EXPECT_GT(range.first / range.second, 0.9F) << kind << " on " << device.screenWidth << "x" << device.screenHeight;
-    }
+    });
+    EXPECT_EQ(worst, 0) << where;
+    watch.expectFaces(where);
   }
 }
 

@@ -22,7 +22,6 @@ namespace {
 
 constexpr Millis TABLE_WAIT = 10 * SECOND;
 constexpr Millis WHOLE_SONG = 100 * SECOND;
-constexpr int WHACK_TURNS = 6 + 8 + 10 + 12 + 15;
 constexpr int SILHOUETTE_PROMPTS = 2 + 3 + 4 + 6 + 8 + 10;
 constexpr int VOICE_TURNS[] = {5, 7, 8};
 constexpr int LONGEST_SCORE = 6;  // digits, which a quick child can reach
@@ -80,16 +79,17 @@ void playWhack(const Run& run) {
   child.openActivity("whack");
   const std::vector<Rect> hud{child.pixels(PanelComponent::pauseButtonAreaOf(child.app().system, TOP_LEFT)),
                               child.pixels(ScoreComponent::areaOf(child.app(), {}, LONGEST_SCORE))};
-  for (int turn = 0; turn < WHACK_TURNS; ++turn) {
-    const std::string animal = child.listenForAnimal();
+  HeadWatch watch;
+  child.playToTable([&](const std::string& animal) {
     child.wait(500 + 300);
+    watch.look(child);
     for (const VisibleObject& head : child.findAll("_head")) {
       for (const Rect& corner : hud) EXPECT_FALSE(head.box.overlaps(corner)) << run.where() << " " << head.name;
     }
     if (run.kind == Kind::Random) tapAtRandom(child, random);
     for (const auto& head : child.findAll(animal + "_head")) child.touch(head);
-  }
-  expectTable(child, run);
+  });
+  watch.expectFaces(run.where());
 }
 
 void playSilhouettes(const Run& run) {

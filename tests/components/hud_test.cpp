@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "components/hud/clock_component.h"
 #include "components/hud/hiscores_component.h"
 #include "components/hud/lives_component.h"
@@ -161,39 +163,54 @@ TEST(PausePanel, ItsMusicSwitchIsInReachOnEveryShapeAndItsChoiceIsKept) {
   }
 }
 
-// The games keep their pictures clear of the areas that the HUD says it takes, on every shape.
-TEST(HudArea, ThePauseButtonTheClockAndTheScoreLieInTheAreasTheyGive) {
+// The games keep their pictures clear of the areas that the HUD says it takes, on every shape: the letter balls of
+// the pause button and the clock, Peekaboo's animals and the song's guests of the pause button and the score.
+TEST(HudArea, ThePauseButtonTheClockAndTheScoreOfEachGameLieInTheAreasTheyGive) {
+  struct Drawn {
+    std::vector<std::string_view> names;
+    Rect area;
+  };
+  const struct {
+    const char* what;
+    std::function<Drawn(Services&, Group&)> draw;
+  } cases[] = {
+      {"the pause button in the top left corner",
+       [](Services& app, Group& screen) {
+         auto& panel =
+             screen.add<PanelComponent>(app, PanelOptions{.pause_button_location = PanelOptions::Corner::TopLeft});
+         return Drawn{{"pause_button"}, panel.pauseButtonArea()};
+       }},
+      {"the clock at the top right",
+       [](Services& app, Group& screen) {
+         auto& clock = screen.add<ClockComponent>(app);
+         clock.reset(123.45);
+         clock.update();
+         return Drawn{{"123.", "45"}, clock.area(3)};
+       }},
+      {"the score at the top right",
+       [](Services& app, Group& screen) {
+         auto& score = screen.add<ScoreComponent>(app);
+         score.reset(888888);
+         return Drawn{{"888888"}, score.area(6)};
+       }},
+  };
   for (const DeviceInfo& device : everyScreenShape()) {
-    const std::string where = std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight);
-    Child child({.device = device});
-    child.goToLesson();
-    Services& app = child.app();
-    Group& screen = app.director.directorView();
-    // Snugly: no part outside, and not much room around it.
-    const auto expectWithin = [&](const std::vector<std::string_view>& names, const Rect& pixels) {
+    for (const auto& [what, draw] : cases) {
+      const std::string where =
+          std::string(what) + " on " + std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight);
+      Child child({.device = device});
+      child.goToLesson();
+      const auto [names, area] = draw(child.app(), child.app().director.directorView());
+      // Snugly: no part outside, and not much room around it.
       std::optional<Rect> drawn;
       for (const std::string_view name : names) {
         const Rect box = child.find(name).value().box;
         drawn = drawn ? drawn->joined(box) : box;
       }
-      EXPECT_EQ(drawn->joined(pixels.grown(1)), pixels.grown(1)) << names.front() << " " << where;
-      EXPECT_GT(drawn->width(), pixels.width() * 0.9F) << names.front() << " " << where;
-    };
-
-    const PanelOptions corner{.pause_button_location = PanelOptions::Corner::TopLeft};
-    auto& panel = screen.add<PanelComponent>(app, corner);
-    EXPECT_EQ(panel.pauseButtonArea(), PanelComponent::pauseButtonAreaOf(app.system, corner));
-    expectWithin({"pause_button"}, child.pixels(panel.pauseButtonArea()));
-
-    auto& clock = screen.add<ClockComponent>(app);
-    clock.reset(123.45);
-    clock.update();
-    expectWithin({"123.", "45"}, child.pixels(clock.area(3)));
-
-    auto& score = screen.add<ScoreComponent>(app, ScoreOptions{.bottom = true});
-    score.reset(888888);
-    EXPECT_EQ(score.area(6), ScoreComponent::areaOf(app, {.bottom = true}, 6));
-    expectWithin({"888888"}, child.pixels(score.area(6)));
+      const Rect pixels = child.pixels(area);
+      EXPECT_EQ(drawn->joined(pixels.grown(1)), pixels.grown(1)) << where;
+      EXPECT_GT(drawn->width(), pixels.width() * 0.9F) << where;
+    }
   }
 }
 

@@ -32,6 +32,7 @@ struct PuppetDesign {
   HeadClip wink;
   HeadClip happy;
   HeadClip sad;
+  float eyes;  // how far down its head frame the middle of its eyes lies, as a share of the frame's height
 
   // Where a point of the drawing lies in the puppet.
   Vector toPuppet(Vector point) const { return (point - body - Vector(0, bodyHeight / 2)) / 2 + offset; }

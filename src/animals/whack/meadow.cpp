@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "animals/whack/hole_layout.h"
 #include "base/random.h"
 #include "config/layout.h"
 #include "engine/display/shapes.h"
@@ -17,16 +18,7 @@ constexpr int TUFTS = 50;
 constexpr int TUFT_PICTURES = 4;
 constexpr int HOLE_PICTURES = 3;
 constexpr Vector TUFT_SIZE{16, 10};
-constexpr Vector HOLE_SIZE{162, 203};
-constexpr Vector HOLE_SPACING{160, 95};
-constexpr float HOLE_DROP = HOLE_SIZE.y * 0.4F;  // the opening is near the top of the picture
-constexpr Vector CATCHER_OFFSET{0, 45};
 constexpr float FOREGROUND_HEIGHT = 60;
-
-// How many steps from the middle the one at `index` of `count` stands.
-float fromMiddle(int index, int count) {
-  return static_cast<float>(index) - static_cast<float>(count - 1) / 2;
-}
 
 // Pictures of one name that follow each other are drawn in one go.
 std::string pictureName(const DisplayObject& object) {
@@ -35,21 +27,17 @@ std::string pictureName(const DisplayObject& object) {
 
 }  // namespace
 
-Meadow::Meadow(Services& app, const Level& level) : app_(app) {
+Meadow::Meadow(Services& app, const Level& level, const Rect& openSky, const std::vector<PopupFigure>& figures)
+    : app_(app) {
   const Layout& system = app.system;
   add<Rectangle>(Rect::at({}, system.size()), GRASS);
   addTufts();
 
-  const Vector spacing = HOLE_SPACING.scaledBy({1, system.isPad ? 1 : system.thinness});
-  const auto rows = static_cast<int>(level.layout.size());
-  for (int row = rows - 1; row >= 0; --row) {
-    const int count = level.layout[static_cast<size_t>(row)];
+  for (const std::vector<Vector>& row : layHoles(system, level.layout, openSky, figures)) {
     auto& backs = add<Group>();
     auto& animals = add<Group>();
     auto& fronts = add<Group>();
-    for (int column = 0; column < count; ++column) {
-      const Vector centre = system.centre() + spacing.scaledBy({fromMiddle(column, count), -fromMiddle(row, rows)}) +
-                            Vector(0, HOLE_DROP);
+    for (const Vector centre : row) {
       holes_.push_back({animals.add<Group>(), centre});
       addHole(backs, fronts, centre);
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "animals/whack/level_generator.h"
+#include "animals/whack/popup_figure.h"
 #include "engine/display/group.h"
 
 namespace jolo {
@@ -19,7 +20,9 @@ struct Hole {
 
 class Meadow : public Group {
  public:
-  Meadow(Services& app, const Level& level);
+  // Every animal of `figures` shows its face in every hole, and where one rises beside the HUD, outside
+  // `openSky`, it stays under the sky's top.
+  Meadow(Services& app, const Level& level, const Rect& openSky, const std::vector<PopupFigure>& figures);
 
   // From the back row to the front, and from left to right.
   const std::vector<Hole>& holes() const { return holes_; }

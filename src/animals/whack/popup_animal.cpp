@@ -7,9 +7,7 @@
 namespace jolo::whack {
 namespace {
 
-constexpr float SCALE = 0.8F;
 constexpr float HIDDEN_DEPTH = 80;
-constexpr float SHOWN_HEIGHT = 35;
 constexpr Millis RISE_TIME = 250;
 constexpr Millis DUCK_TIME = 200;
 
@@ -18,10 +16,12 @@ constexpr Millis DUCK_TIME = 200;
 PopupAnimal::PopupAnimal(Services& app, std::string word, Vector hole, const Rect& openSky, Millis showTime,
                          std::function<void(PopupAnimal&)> onTouched)
     : AnimalSprite(app, std::move(word)), app_(app), hole_(hole), puppet_(app, *this, {.happy = true}) {
-  setScale(SCALE);
+  setScale(PopupFigure::SCALE);
   setPosition(hole + Vector(0, HIDDEN_DEPTH));
-  rise_ = app.tween.create(
-      *this, {.time = RISE_TIME, .delay = RISE_DELAY, .y = shownY(openSky), .transition = easing::inQuad});
+  rise_ = app.tween.create(*this, {.time = RISE_TIME,
+                                   .delay = RISE_DELAY,
+                                   .y = PopupFigure(*this).shownY(hole, openSky),
+                                   .transition = easing::inQuad});
   showTime_ = app.trigger.create(*this, RISE_DELAY + showTime, [this] { sink(HIDDEN_DEPTH, SINK_TIME); });
 
   // A finger that slides onto it counts too.
@@ -31,18 +31,6 @@ PopupAnimal::PopupAnimal(Services& app, std::string word, Vector hole, const Rec
     onTouched(*this);
     return true;
   });
-}
-
-// In the back row a tall animal rises less far, peeking out of its hole, or the top edge would cut off its head, or
-// the pause button or the score would cover a part of it. It keeps its size, as its neighbours do.
-float PopupAnimal::shownY(const Rect& openSky) const {
-  float shown = std::max(hole_.y - SHOWN_HEIGHT, -localBounds().top * SCALE);
-  for (const Sprite* part : parts()) {
-    const Rect box = part->bounds();
-    const bool besideHud = hole_.x + box.left * SCALE < openSky.left || hole_.x + box.right * SCALE > openSky.right;
-    if (besideHud) shown = std::max(shown, openSky.top - box.top * SCALE);
-  }
-  return shown;
 }
 
 void PopupAnimal::cheer() {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "animals/puppet/sprite_controller.h"
+#include "animals/whack/popup_figure.h"
 #include "engine/display/transitions.h"
 
 namespace jolo::whack {
@@ -26,7 +27,6 @@ class PopupAnimal : public AnimalSprite {
   void sulk() { puppet_.play(PuppetClip::Sad); }
 
  private:
-  float shownY(const Rect& openSky) const;
   void sink(float depth, Millis time);
 
   Services& app_;

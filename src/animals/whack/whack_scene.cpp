@@ -51,11 +51,18 @@ VoiceOptions promptVoice(Language language, int targets, Random& random) {
   return {.gender = language == Language::French ? Gender::Toggle : Gender::Male, .tone = tone, .article = true};
 }
 
+std::vector<PopupFigure> figuresOf(Services& app) {
+  std::vector<PopupFigure> figures;
+  for (const VocabEntry& animal : app.vocab.animals) figures.emplace_back(AnimalSprite(app, animal.word));
+  return figures;
+}
+
 }  // namespace
 
 WhackScene::WhackScene(Services& app)
     : Activity(app),
       sheet_(app.assets),
+      figures_(figuresOf(app)),
       score_(add<ScoreComponent>(app)),
       title_(add<TitleComponent>(app)),
       panel_(add<PanelComponent>(app, PanelOptions{.pause_button_location = PanelOptions::Corner::TopLeft})),
@@ -97,7 +104,8 @@ void WhackScene::startGame() {
 
 void WhackScene::beginLevel() {
   turn_ = 0;
-  meadow_ = &meadows_.add(std::make_unique<Meadow>(app_, level()), {level_ == 0 ? 0 : app_.system.width, 0});
+  meadow_ = &meadows_.add(std::make_unique<Meadow>(app_, level(), openSky(), figures_),
+                          {level_ == 0 ? 0 : app_.system.width, 0});
   app_.trigger.create(*this, SLIDE_TIME, [this] {
     title_.show(
         {.title = app_.translation.levelName(level().index, LEVEL_COUNT), .onComplete = [this] { beginTurn(); }});

@@ -3,6 +3,7 @@
 
 #include "animals/puppet/animal_sprite.h"
 #include "animals/whack/level_generator.h"
+#include "animals/whack/popup_figure.h"
 #include "components/activity.h"
 #include "components/hud/stopwatch.h"
 
@@ -45,6 +46,7 @@ class WhackScene : public Activity {
   const Turn& turn() const { return level().turns[turn_]; }
 
   AnimalSheet sheet_;
+  std::vector<PopupFigure> figures_;  // of every animal that may pop up
   Group& meadows_ = add<Group>();
   Group& floatingScores_ = add<Group>();
   ScoreComponent& score_;
