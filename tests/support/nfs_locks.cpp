@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the system header names them its own way
 extern "C" int flock(int descriptor, int operation) {
   const char* kind = std::getenv("JOLO_TEST_LOCKS");
   if (kind && std::string_view(kind) == "none") {
