@@ -1,6 +1,7 @@
 // Runs the two programs themselves.
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <fstream>
@@ -43,6 +44,24 @@ TEST(SimProgram, AnswersEachCommandWithALineOfJson) {
       "box": [13, 13, 98, 98], "alpha": 1, "tint": [1, 1, 1]})"_json));
   EXPECT_EQ(Bitmap::load(picture).value().width, 1024);
   EXPECT_NEAR(static_cast<double>(std::filesystem::file_size(dir.path() / "mix.wav")), 10 * 44100 * 4, 100);
+}
+
+// Names of takes that a kill cut off, on what is no take: a start neither waits on a FIFO nor deletes any of them.
+TEST(SimProgram, StartsWhateverHasTheNameOfATake) {
+  const TempDir documents;
+  const auto place = [&](const char* name) { return documents.path() / name; };
+  ASSERT_EQ(mkfifo(place("animals_voice_cat1.part").c_str(), 0600), 0);
+  std::filesystem::create_directory(place("animals_voice_cow1.part"));
+  std::ofstream(place("animals_voice_dog1.part")) << "RIFF";
+  const std::string script = place("script");
+  std::ofstream(script) << "wait 100\n";
+  constexpr const char* PATIENCE = "20";  // seconds; a start takes well under one
+  Process sim({"timeout", PATIENCE, JOLO_SIM_PROGRAM, "--documents", documents.path(), "--script", script});
+  EXPECT_EQ(split(sim.readAll(), "\n").size(), 2U);  // the answers to the start and to the wait
+  EXPECT_EQ(sim.wait(), 0);
+  EXPECT_TRUE(std::filesystem::is_fifo(place("animals_voice_cat1.part")));
+  EXPECT_TRUE(std::filesystem::is_directory(place("animals_voice_cow1.part")));
+  EXPECT_FALSE(std::filesystem::exists(place("animals_voice_dog1.part")));
 }
 
 TEST(Programs, RefuseWhatIsWrongWithOneLine) {

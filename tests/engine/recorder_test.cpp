@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/audio/wav_writer.h"
+#include "support/damage.h"
 #include "support/process.h"
 #include "support/test_engine.h"
 #include "support/tones.h"
@@ -64,10 +65,13 @@ TEST_F(RecorderTest, AFailureCostsOnlyItsOwnTake) {
   EXPECT_TRUE(holds(440, 500));
 
   hum.broken = false;
-  fs::create_symlink("/dev/full", file.string() + ".part");
   record(660, 100);
-  EXPECT_FALSE(recorder.stop());
+  {
+    const FullDisk full;
+    EXPECT_FALSE(recorder.stop());
+  }
   EXPECT_TRUE(holds(440, 500));
+  EXPECT_FALSE(fs::exists(file.string() + ".part"));
 
   record(880, 100);
   EXPECT_TRUE(recorder.stop());

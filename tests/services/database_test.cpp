@@ -1,7 +1,6 @@
 #include "services/store/database.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "base/text.h"
 #include "engine/device/files.h"
 #include "engine/device/temp_dir.h"
+#include "support/damage.h"
 #include "support/holder.h"
 
 namespace jolo {
@@ -28,29 +28,6 @@ struct DatabaseTest : testing::Test {
   const fs::path documents = folder.path();
   const fs::path file = documents / "data.db";
 };
-
-// Where a table's first page lies in the file.
-std::streamoff rootPage(const fs::path& file, const char* table) {
-  constexpr int PAGE_SIZE = 4096;
-  const auto rows = store::Connection(file).run("SELECT rootpage FROM sqlite_schema WHERE name = ?;", {table});
-  return (std::stoi(rows.value().at(0).at(0)) - 1) * PAGE_SIZE;
-}
-
-void spoilPage(const fs::path& file, const char* table) {
-  const std::streamoff page = rootPage(file, table);
-  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(page) << std::string(100, '\xA5');
-}
-
-void spoilTag(const fs::path& file) {
-  std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(16, '\xA5');
-}
-
-// Six scores and a French interface.
-void storeSixScores(const fs::path& folder) {
-  Database db(folder);
-  for (int score = 1; score <= 6; ++score) db.submit("game", "aaa", score);
-  db.setOption("lang", "fr");
-}
 
 // Statements ending in "; ", one at a time.
 void runSql(const fs::path& file, const char* sql) {
@@ -94,23 +71,6 @@ TEST_F(DatabaseTest, OptionsAreTextsAndNonsenseIsAbsent) {
   EXPECT_TRUE(db.newsflashHasBeenViewed("'; DROP TABLE news;"));
   EXPECT_FALSE(db.newsflashHasBeenViewed("today"));
 }
-
-// Makes every write of this process fail, as a full disk does, for as long as it lives.
-class FullDisk {
- public:
-  FullDisk() {
-    std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &usual_);
-    const rlimit none{.rlim_cur = 0, .rlim_max = usual_.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &none);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
- private:
-  rlimit usual_{};
-};
 
 TEST_F(DatabaseTest, AChangeThatCannotBeStoredIsKeptForTheRun) {
   Database db(documents);
@@ -457,11 +417,15 @@ TEST_F(DatabaseTest, ADamagedFileThatIsHeldAtStartIsRepairedOnceFree) {
   }
 }
 
+// A journal that SQLite does not play back, as one whose header never reached the disk, is left to the damaged file.
+const std::string UNPLAYED_JOURNAL = std::string(512, '\0') + "pages of a transaction";
+
 // Where the damaged file cannot be set aside, what was rescued from it serves the run, and the console says why.
 TEST_F(DatabaseTest, AFileThatCannotBeSetAsideIsStillRead) {
   storeSixScores(documents);
   spoilTag(file);
-  fs::create_symlink(documents / "nowhere" / "data.db", documents / "data.db.corrupt");
+  std::ofstream(documents / "data.db-journal") << UNPLAYED_JOURNAL;
+  fs::create_directories(documents / "data.db.corrupt-journal" / "something");
   testing::internal::CaptureStderr();
   {
     Database db(documents);
@@ -472,7 +436,96 @@ TEST_F(DatabaseTest, AFileThatCannotBeSetAsideIsStillRead) {
   }
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("cannot be set aside"));
   EXPECT_FALSE(fs::exists(documents / "data.db.new"));
+  EXPECT_TRUE(readFile(documents / "data.db-journal") == UNPLAYED_JOURNAL);
   EXPECT_EQ(Database(documents).rank("game", 6, ScoreType::Time), 6);
+}
+
+// Whatever has the first name for the damaged file, the file is set aside under the next one, and the run's score
+// is kept.
+TEST_F(DatabaseTest, ANameThatHoldsSomethingElseIsPassedOver) {
+  const std::pair<const char*, std::function<void(const fs::path& name)>> blockers[] = {
+      {"a link that leads nowhere",
+       [](const fs::path& name) { fs::create_symlink(name.parent_path() / "gone", name); }},
+      {"a link to the damaged file",
+       [](const fs::path& name) { fs::create_symlink(name.parent_path() / "data.db", name); }},
+      {"a folder", [](const fs::path& name) { fs::create_directory(name); }},
+      {"a FIFO", [](const fs::path& name) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }},
+  };
+  for (const auto& [what, block] : blockers) {
+    const TempDir place;
+    const fs::path damaged = place.path() / "data.db";
+    storeSixScores(place.path());
+    spoilTag(damaged);
+    const std::string bytes = readFile(damaged).value();
+    block(place.path() / "data.db.corrupt");
+    const fs::file_type blocking = fs::symlink_status(place.path() / "data.db.corrupt").type();
+    Database(place.path()).submit("game", "aaa", 100);
+
+    Database again(place.path());
+    EXPECT_EQ(again.rank("game", 100, ScoreType::Score), 1) << what;
+    EXPECT_EQ(again.rank("game", 6, ScoreType::Time), 6) << what;
+    EXPECT_TRUE(readFile(place.path() / "data.db.corrupt2") == bytes) << what;
+    EXPECT_EQ(fs::symlink_status(place.path() / "data.db.corrupt").type(), blocking) << what;
+  }
+}
+
+// The journal beside a damaged file goes aside with it, also when a kill came between its link and the journal.
+TEST_F(DatabaseTest, TheJournalGoesAsideWithTheDamagedFile) {
+  const std::pair<const char*, bool> states[] = {{"a damaged file", false}, {"a damaged file set aside", true}};
+  for (const auto& [what, linked] : states) {
+    const TempDir place;
+    storeSixScores(place.path());
+    spoilTag(place.path() / "data.db");
+    std::ofstream(place.path() / "data.db-journal") << UNPLAYED_JOURNAL;
+    if (linked) fs::create_hard_link(place.path() / "data.db", place.path() / "data.db.corrupt");
+    Database(place.path()).submit("game", "aaa", 100);
+
+    EXPECT_FALSE(fs::exists(place.path() / "data.db-journal")) << what;
+    EXPECT_TRUE(readFile(place.path() / "data.db.corrupt-journal") == UNPLAYED_JOURNAL) << what;
+    EXPECT_EQ(Database(place.path()).rank("game", 100, ScoreType::Score), 1) << what;
+  }
+}
+
+// A copy of the app runs on while a second one, started on the file that has been damaged meanwhile, repairs it. The
+// first one's next score goes to the repaired file.
+TEST_F(DatabaseTest, ACopyThatRunsOnWritesToTheFileThatAnotherRepaired) {
+  storeSixScores(documents);
+  Database running(documents);
+  running.submit("game", "aaa", 100);
+  spoilPage(file, "options");
+  {
+    Peer second({[&] { Database starting(documents); }});
+    ASSERT_TRUE(second.next());
+  }
+  ASSERT_TRUE(fs::exists(documents / "data.db.corrupt"));
+  running.submit("game", "aaa", 200);
+  EXPECT_EQ(running.rank("game", 200, ScoreType::Score), 1);
+
+  Database next(documents);
+  EXPECT_EQ(next.rank("game", 200, ScoreType::Score), 1);
+  EXPECT_EQ(next.rank("game", 100, ScoreType::Score), 2);
+  EXPECT_EQ(next.rank("game", 6, ScoreType::Time), 6);
+}
+
+// Two copies of the app meet a file that refuses their writes. The first repairs it; the second finds it repaired,
+// and leaves it be, so that neither copy's later scores are lost.
+TEST_F(DatabaseTest, AFileThatTwoCopiesFindRefusingIsRepairedOnce) {
+  storeSixScores(documents);
+  runSql(file,
+         "ALTER TABLE hiscores RENAME TO old; "
+         "CREATE TABLE hiscores (id INTEGER PRIMARY KEY, game, name, score CHECK (score < 50)); "
+         "INSERT INTO hiscores SELECT * FROM old; DROP TABLE old;");
+  Database running(documents);
+  std::optional<Database> copy;
+  Peer second({[&] { copy.emplace(documents).submit("game", "aaa", 100); }, [&] { copy->submit("game", "aaa", 300); }});
+  ASSERT_TRUE(second.next());
+  running.submit("game", "aaa", 200);
+  ASSERT_TRUE(second.next());
+
+  Database next(documents);
+  EXPECT_THAT(next.top("game", 3, true), ElementsAre(Hiscore{"aaa", 300}, Hiscore{"aaa", 200}, Hiscore{"aaa", 100}));
+  EXPECT_EQ(next.rank("game", 6, ScoreType::Time), 6);
+  EXPECT_FALSE(fs::exists(documents / "data.db.corrupt2"));
 }
 
 // A file whose tables refuse what the app writes, though not the trial write at start, is repaired as a damaged one

@@ -38,6 +38,47 @@ Holder::~Holder() {
   waitpid(id_, nullptr, 0);
 }
 
+Peer::Peer(std::vector<std::function<void()>> steps) {
+  int ask[2];
+  int done[2];
+  if (pipe(ask) != 0) return;
+  if (pipe(done) != 0) {
+    close(ask[0]);
+    close(ask[1]);
+    return;
+  }
+  id_ = fork();
+  if (id_ == 0) {
+    close(ask[1]);
+    close(done[0]);
+    char go = 0;
+    for (const auto& step : steps) {
+      if (read(ask[0], &go, 1) != 1) _exit(1);
+      step();
+      if (write(done[1], &go, 1) != 1) _exit(1);
+    }
+    for (;;) pause();
+  }
+  close(ask[0]);
+  close(done[1]);
+  ask_ = ask[1];
+  done_ = done[0];
+}
+
+Peer::~Peer() {
+  if (id_ > 0) {
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+  }
+  close(ask_);
+  close(done_);
+}
+
+bool Peer::next() {
+  char step = 's';
+  return write(ask_, &step, 1) == 1 && read(done_, &step, 1) == 1;
+}
+
 bool Holder::lockLikeSqlite(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_RDWR);
   struct flock lock {};
@@ -49,7 +90,7 @@ bool Holder::lockLikeSqlite(const std::filesystem::path& file) {
 }
 
 bool Holder::lockLikeTheApp(const std::filesystem::path& file) {
-  const int descriptor = open(file.c_str(), O_RDONLY);
+  const int descriptor = open(file.c_str(), O_RDWR);
   return descriptor >= 0 && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace jolo {
 
@@ -26,6 +27,24 @@ class Holder {
  private:
   pid_t id_ = 0;
   bool holds_ = false;
+};
+
+// Another process, such as a second copy of the app, that runs each of its steps when asked, on its own copy of what
+// the test had when it was made, and lives until this is destroyed.
+class Peer {
+ public:
+  explicit Peer(std::vector<std::function<void()>> steps);
+  Peer(const Peer&) = delete;
+  Peer& operator=(const Peer&) = delete;
+  ~Peer();
+
+  // Runs the next step over there, and returns once it is done: false if it could not.
+  bool next();
+
+ private:
+  pid_t id_ = 0;
+  int ask_ = -1;
+  int done_ = -1;
 };
 
 }  // namespace jolo

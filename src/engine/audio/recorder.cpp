@@ -12,13 +12,16 @@ namespace fs = std::filesystem;
 // A take being written. One that a kill cut off is left behind with this ending.
 constexpr std::string_view PARTIAL = ".part";
 
+}  // namespace
+
 // Writes beside the file and renames, so that the old one stands until the new one is complete. The partial file is
 // locked while it is written, so that another copy of the app that starts meanwhile leaves it be.
-bool replaceFile(const fs::path& path, std::span<const float> samples) {
+bool Recorder::replaceFile(const fs::path& path, std::span<const float> samples) {
   if (path.empty()) return false;  // there is nowhere to keep it
   const fs::path partial = path.string() + std::string(PARTIAL);
   const std::optional<FileLock> writing = FileLock::tryTake(partial, true);
-  if (!writing) return false;  // another copy is writing the same take
+  if (!writing) return false;  // another copy is writing the same take, or something that is no file has its name
+  sayIfUnlocked(*writing);
   WavWriter writer(partial, Microphone::SAMPLE_RATE, 1);
   writer.write(samples);
   const bool written = writer.close();
@@ -30,7 +33,10 @@ bool replaceFile(const fs::path& path, std::span<const float> samples) {
   return false;
 }
 
-}  // namespace
+void Recorder::sayIfUnlocked(const FileLock& lock) {
+  if (lock.holds() || std::exchange(saidUnlocked_, true)) return;
+  trace("the documents folder cannot lock files, so takes are written as if no other copy of the app ran");
+}
 
 Recorder::Recorder(const Timers& timers, Files& files, Journal& journal, std::unique_ptr<Microphone> microphone)
     : timers_(timers), files_(files), journal_(journal), microphone_(std::move(microphone)) {
@@ -63,11 +69,13 @@ bool Recorder::stop() {
   return saved;
 }
 
-void Recorder::removeLeftovers() const {
+// What is not a regular file is no take, and is left alone.
+void Recorder::removeLeftovers() {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(files_.document(""), error)) {
     if (!entry.path().string().ends_with(PARTIAL)) continue;
     const std::optional<FileLock> leftOver = FileLock::tryTake(entry.path());
+    if (leftOver) sayIfUnlocked(*leftOver);
     if (leftOver && fs::remove(entry.path(), error)) {
       trace("removed {}, a recording that was cut off", entry.path().filename().string());
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/time/timers.h"
 
 namespace jolo {
+
+class FileLock;
 
 // The microphone is open only during a take. A take that fails costs a console line and leaves the old file alone; one
 // that a kill cut off is removed at the next start.
@@ -30,7 +33,10 @@ class Recorder {
 
  private:
   // Deletes what takes that never ended, cut off by a kill or a power cut, left of their files.
-  void removeLeftovers() const;
+  void removeLeftovers();
+  bool replaceFile(const std::filesystem::path& path, std::span<const float> samples);
+  // Once a run: without locks, a take that another copy is writing looks like one that a kill cut off.
+  void sayIfUnlocked(const FileLock& lock);
 
   const Timers& timers_;
   Files& files_;
@@ -40,6 +46,7 @@ class Recorder {
   Lifeline owner_;
   std::string document_;
   std::vector<float> samples_;
+  bool saidUnlocked_ = false;
 };
 
 }  // namespace jolo

@@ -130,22 +130,38 @@ void Connection::rollback() {
     sqlite3_exec(handle_.get(), "ROLLBACK;", nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+int primary(int extended) {
+  constexpr int PRIMARY_PART = 0xFF;
+  return extended & PRIMARY_PART;
+}
+
+}  // namespace
+
 bool Connection::foundDamage() const {
-  return failure_ == SQLITE_CORRUPT || failure_ == SQLITE_NOTADB;
+  const int failure = primary(failure_);
+  return failure == SQLITE_CORRUPT || failure == SQLITE_NOTADB;
 }
 
 bool Connection::foundLock() const {
-  return failure_ == SQLITE_BUSY || failure_ == SQLITE_LOCKED;
+  const int failure = primary(failure_);
+  return failure == SQLITE_BUSY || failure == SQLITE_LOCKED;
+}
+
+bool Connection::foundMoved() const {
+  return failure_ == SQLITE_READONLY_DBMOVED;
 }
 
 // A missing column, a view in a table's place, a trigger or a constraint that refuses: the file is not as the store
 // made it. Everything else that stops a write (a full disk, a read-only file or folder, a lock) is about its place.
 bool Connection::foundWrongSchema() const {
-  return failure_ == SQLITE_ERROR || failure_ == SQLITE_CONSTRAINT || failure_ == SQLITE_MISMATCH;
+  const int failure = primary(failure_);
+  return failure == SQLITE_ERROR || failure == SQLITE_CONSTRAINT || failure == SQLITE_MISMATCH;
 }
 
 std::nullopt_t Connection::fail() {
-  failure_ = sqlite3_errcode(handle_.get()) & 0xFF;  // the extended code's primary part
+  failure_ = sqlite3_extended_errcode(handle_.get());
   error_ = sqlite3_errmsg(handle_.get());
   return std::nullopt;
 }

@@ -45,6 +45,8 @@ class Connection {
   const std::string& error() const { return error_; }
   bool foundDamage() const;
   bool foundLock() const;
+  // Whether the file was moved away from its name, as a repair by another copy of the app does, since it was opened.
+  bool foundMoved() const;
   // Whether it failed because of what the file holds (its tables, columns or triggers) rather than where it lies.
   bool foundWrongSchema() const;
 
@@ -54,7 +56,7 @@ class Connection {
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> handle_;
   std::string error_;
-  int failure_ = 0;  // the primary result code of the latest failure
+  int failure_ = 0;  // the extended result code of the latest failure
 };
 
 }  // namespace jolo::store

@@ -125,11 +125,37 @@ void ownerOnly(const fs::path& file) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write, ignored);
 }
 
+// Nothing at all has the name, not even a link that leads nowhere.
+bool isFree(const fs::path& name) {
+  std::error_code failure;
+  return fs::symlink_status(name, failure).type() == fs::file_type::not_found;
+}
+
 // A name that a kill during an earlier repair left on this very file, or on a copy of its bytes.
 bool isAsideAlready(const fs::path& file, const fs::path& aside) {
   std::error_code failure;
+  if (!fs::is_regular_file(fs::symlink_status(aside, failure))) return false;
   if (fs::equivalent(file, aside, failure)) return true;
   return fs::file_size(file, failure) == fs::file_size(aside, failure) && !failure && readFile(file) == readFile(aside);
+}
+
+// A journal that SQLite could not roll back belongs to the damaged file, and would be played into the new one.
+bool handOverJournal(const fs::path& file, const fs::path& aside) {
+  const fs::path journal = file.string() + "-journal";
+  if (isFree(journal)) return true;
+  std::error_code failure;
+  fs::rename(journal, aside.string() + "-journal", failure);
+  if (failure) trace("the journal of the damaged database cannot be set aside: {}", failure.message());
+  return !failure;
+}
+
+// The first name beside the file that is free or that the file has already; one that holds anything else (a folder,
+// a FIFO, a link that leads nowhere) is passed over.
+fs::path asideName(const fs::path& file) {
+  fs::path aside = file.string() + ".corrupt";
+  for (int n = 2; !isFree(aside) && !isAsideAlready(file, aside); ++n)
+    aside = file.string() + ".corrupt" + std::to_string(n);
+  return aside;
 }
 
 // Keeps the damaged file as it was, under a name of its own, while it still has its own name too: a link costs nothing
@@ -137,24 +163,19 @@ bool isAsideAlready(const fs::path& file, const fs::path& aside) {
 // give the damaged file's name to the new one.
 bool keepAside(const fs::path& file) {
   std::error_code failure;
-  fs::path aside = file.string() + ".corrupt";
-  for (int n = 2; fs::exists(aside, failure); ++n) {
-    if (isAsideAlready(file, aside)) return syncToDisk(file.parent_path());
-    aside = file.string() + ".corrupt" + std::to_string(n);
+  const fs::path aside = asideName(file);
+  if (isFree(aside)) {
+    fs::create_hard_link(file, aside, failure);
+    const bool copied = static_cast<bool>(failure);
+    if (copied) fs::copy_file(file, aside, failure);
+    if (!failure) ownerOnly(aside);
+    if (copied && !failure && !syncToDisk(aside)) failure = std::make_error_code(std::errc::io_error);
+    if (failure) {
+      trace("the damaged database cannot be set aside as {}: {}", aside.filename().string(), failure.message());
+      return false;
+    }
   }
-  fs::create_hard_link(file, aside, failure);
-  const bool copied = static_cast<bool>(failure);
-  if (copied) fs::copy_file(file, aside, failure);
-  if (!failure) ownerOnly(aside);
-  if (copied && !failure && !syncToDisk(aside)) failure = std::make_error_code(std::errc::io_error);
-  if (failure) {
-    trace("the damaged database cannot be set aside as {}: {}", aside.filename().string(), failure.message());
-    return false;
-  }
-  // A journal that SQLite could not roll back belongs to the damaged file, and would be played into the new one.
-  std::error_code none;
-  if (fs::exists(file.string() + "-journal", none))
-    fs::rename(file.string() + "-journal", aside.string() + "-journal", none);
+  if (!handOverJournal(file, aside)) return false;
   if (!syncToDisk(file.parent_path())) {
     trace("the folder of the database cannot be synced; the damaged database is not set aside");
     return false;
@@ -261,18 +282,34 @@ DataFile heldCopy(const fs::path& file, std::string_view who) {
   return copy;
 }
 
+// The lock lies on a file of its own, opened for writing, as the locks of a network share need. One on "data.db" itself
+// would be SQLite's business, and lost whenever the app closes a connection to it.
+fs::path lockFileOf(const fs::path& file) {
+  return file.string() + ".lock";
+}
+
+// Nothing while another copy of the app repairs the file. Where the folder cannot lock at all, the repair goes on
+// without the lock.
+std::optional<FileLock> takeRepairLock(const fs::path& file, Millis patience) {
+  std::optional<FileLock> lock = FileLock::take(lockFileOf(file), patience, true);
+  if (lock && !lock->holds())
+    trace("the folder of the database cannot lock files, so it is repaired as if no other copy of the app ran");
+  return lock;
+}
+
 constexpr std::string_view ANOTHER_PROGRAM = "another program";
 constexpr std::string_view ANOTHER_COPY = "another copy of the app, which is repairing it";
 
 // One copy of the app at a time repairs the file. Another one that started with it waits a little, and then reads
 // the repaired file; one that waits in vain reads the file's bytes, and its changes wait as for a program's lock. A
-// file that has refused a write is repaired though it passes the trial write.
-DataFile repairOnce(const fs::path& file, Millis patience, bool refusedWrite = false) {
-  const std::optional<FileLock> lock = FileLock::take(file.parent_path(), patience);
+// file that has refused a write is repaired though it passes the trial write, unless it takes that write now.
+DataFile repairOnce(const fs::path& file, Millis patience,
+                    const std::function<bool(Connection&)>& takesTheWrite = nullptr) {
+  const std::optional<FileLock> lock = takeRepairLock(file, patience);
   Connection connection(file.string(), std::min(static_cast<int>(patience), Connection::LOCK_PATIENCE));
   switch (examine(connection)) {
     case Health::Sound:
-      if (!refusedWrite) return {std::move(connection)};  // repaired while this copy waited
+      if (!takesTheWrite || takesTheWrite(connection)) return {std::move(connection)};  // repaired meanwhile
       break;
     case Health::Damaged: break;
     case Health::Unwritable:
@@ -285,21 +322,24 @@ DataFile repairOnce(const fs::path& file, Millis patience, bool refusedWrite = f
 }
 
 // A kill can find a repaired file ready under its new name, with no file left under the old one, only if something
-// else took that away: the repaired one is all there is, and takes the name.
-void finishCutRepair(const fs::path& file, Millis patience) {
+// else took that away: the repaired one is all there is, and takes the name. Where it cannot, the run reads it.
+std::optional<DataFile> finishCutRepair(const fs::path& file, Millis patience) {
   std::error_code absent;
-  if (fs::exists(file, absent) || !fs::exists(newFileOf(file), absent)) return;
-  const std::optional<FileLock> lock = FileLock::take(file.parent_path(), patience);
-  if (!lock || fs::exists(file, absent)) return;
-  bool sound = false;
-  {
-    Connection repaired(newFileOf(file).string());
-    sound = examine(repaired) == Health::Sound;
+  if (fs::exists(file, absent) || !fs::exists(newFileOf(file), absent)) return std::nullopt;
+  const std::optional<FileLock> lock = takeRepairLock(file, patience);
+  if (!lock || fs::exists(file, absent)) return std::nullopt;
+  Connection repaired(newFileOf(file).string());
+  if (examine(repaired) != Health::Sound) return std::nullopt;
+  std::error_code failure;
+  fs::rename(newFileOf(file), file, failure);
+  if (failure) {
+    trace("the repaired database cannot take its name from {}: {}", newFileOf(file).filename().string(),
+          failure.message());
+    return copyToMemory(repaired, file);
   }
-  if (!sound) return;
-  fs::rename(newFileOf(file), file, absent);
   syncToDisk(file.parent_path());
   trace("the database had been repaired, and takes its name from {}", newFileOf(file).filename().string());
+  return std::nullopt;
 }
 
 constexpr Millis REPAIR_PATIENCE = 3000;  // far longer than a repair of any family's scores takes
@@ -319,7 +359,7 @@ DataFile openDataFile(const fs::path& documents) {
     return {inMemory()};
   }
   const fs::path file = documents / "data.db";
-  finishCutRepair(file, REPAIR_PATIENCE);
+  if (std::optional<DataFile> unnamed = finishCutRepair(file, REPAIR_PATIENCE)) return std::move(*unnamed);
   Connection connection(file.string());
   switch (examine(connection)) {
     case Health::Sound: ownerOnly(file); return {std::move(connection)};
@@ -331,8 +371,8 @@ DataFile openDataFile(const fs::path& documents) {
   return {inMemory()};
 }
 
-DataFile repairDataFile(const fs::path& file) {
-  return repairOnce(file, REPAIR_PATIENCE, true);
+DataFile repairDataFile(const fs::path& file, const std::function<bool(Connection&)>& takesTheWrite) {
+  return repairOnce(file, REPAIR_PATIENCE, takesTheWrite);
 }
 
 std::optional<DataFile> openWhenFree(const fs::path& file, int patience) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "services/store/connection.h"
 
@@ -22,8 +23,10 @@ DataFile openDataFile(const std::filesystem::path& documents);
 // A store in memory that starts with whatever can be read from `from`, the connection to `file`.
 DataFile copyToMemory(Connection& from, const std::filesystem::path& file);
 
-// Repairs a file whose writes are refused for what it holds, as a damaged one is repaired at start.
-DataFile repairDataFile(const std::filesystem::path& file);
+// Repairs a file whose writes are refused for what it holds, as a damaged one is repaired at start, unless the file
+// that has its name by the time this copy of the app may repair it takes the write: another copy has repaired it.
+// `takesTheWrite` tries the write, and keeps nothing of it.
+DataFile repairDataFile(const std::filesystem::path& file, const std::function<bool(Connection&)>& takesTheWrite);
 
 // Nothing while another program holds the file; waits for it for at most `patience` ms. Once it lets go, the file,
 // repaired first if it is damaged; a store in memory if it cannot be repaired; or, while another copy of the app

@@ -126,7 +126,12 @@ void Database::change(std::initializer_list<Statement> statements) {
   if (tryChange(statements)) return keepUnsaved(statements);
   trace("the database could not be written: {}", connection_.error());
   if (!connection_.isFile()) return;
-  if (repairRefusingFile() && tryChange(statements)) return keepUnsaved(statements);
+  if (connection_.foundMoved()) {
+    reopen();
+    if (tryChange(statements)) return keepUnsaved(statements);
+    if (!connection_.isFile()) return;
+  }
+  if (repairRefusingFile(statements) && tryChange(statements)) return keepUnsaved(statements);
   if (!connection_.isFile()) return;
   store::DataFile copy = store::copyToMemory(connection_, file_);
   connection_ = std::move(copy.connection);
@@ -134,11 +139,19 @@ void Database::change(std::initializer_list<Statement> statements) {
   if (tryChange(statements)) keepUnsaved(statements);
 }
 
-bool Database::repairRefusingFile() {
+void Database::reopen() {
+  trace("the database was replaced while this copy of the app ran, so it is opened again by its name");
+  store::DataFile opened = store::openDataFile(file_.parent_path());
+  connection_ = std::move(opened.connection);
+  heldElsewhere_ = opened.heldElsewhere;
+}
+
+bool Database::repairRefusingFile(std::initializer_list<Statement> statements) {
   if (repairedForWrites_ || !(connection_.foundWrongSchema() || connection_.foundDamage())) return false;
   repairedForWrites_ = true;
   trace("the database refuses what the app writes, so it is repaired as a damaged one is");
-  store::DataFile repaired = store::repairDataFile(file_);
+  store::DataFile repaired = store::repairDataFile(
+      file_, [statements](store::Connection& file) { return runTogether(file, statements, false); });
   connection_ = std::move(repaired.connection);
   heldElsewhere_ = repaired.heldElsewhere;
   return true;
@@ -185,11 +198,15 @@ void Database::stopWaiting(std::string_view why) {
 }
 
 bool Database::tryChange(std::initializer_list<Statement> statements) {
-  const auto run = [this](const Statement& statement) {
-    return connection_.run(statement.sql, statement.values).has_value();
+  return runTogether(connection_, statements, true);
+}
+
+bool Database::runTogether(store::Connection& connection, std::initializer_list<Statement> statements, bool commit) {
+  const auto run = [&connection](const Statement& statement) {
+    return connection.run(statement.sql, statement.values).has_value();
   };
-  const bool stored = run({"BEGIN;", {}}) && std::ranges::all_of(statements, run) && run({"COMMIT;", {}});
-  if (!stored) connection_.rollback();
+  const bool stored = run({"BEGIN;", {}}) && std::ranges::all_of(statements, run) && (!commit || run({"COMMIT;", {}}));
+  if (!stored || !commit) connection.rollback();
   return stored;
 }
 

@@ -78,9 +78,13 @@ class Database {
   // from what the file held, so that what the app shows is always what it keeps.
   void change(std::initializer_list<Statement> statements);
   bool tryChange(std::initializer_list<Statement> statements);
+  // In one transaction, which is kept only with `commit`.
+  static bool runTogether(store::Connection& connection, std::initializer_list<Statement> statements, bool commit);
   void keepUnsaved(std::initializer_list<Statement> statements);
+  // A file that another copy of the app has replaced, by a repair, is opened again by its name.
+  void reopen();
   // A file that refuses a write for what it holds is repaired, once, as a damaged one is.
-  bool repairRefusingFile();
+  bool repairRefusingFile(std::initializer_list<Statement> statements);
   void stopWaiting(std::string_view why);
   std::vector<store::Connection::Row> read(std::string_view sql, Values values);
 

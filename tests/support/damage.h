@@ -1,0 +1,33 @@
+// What befalls the files of a child's data in the tests: a damaged database, a full disk.
+#pragma once
+
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <ios>
+
+namespace jolo {
+
+// Six scores and a French interface, in "data.db" in the folder.
+void storeSixScores(const std::filesystem::path& folder);
+
+// Where a table's first page lies in the file.
+std::streamoff rootPage(const std::filesystem::path& file, const char* table);
+// Damages the first page of a table of the database.
+void spoilPage(const std::filesystem::path& file, const char* table);
+// Damages the tag at the head of the database, so that SQLite takes it for no database at all.
+void spoilTag(const std::filesystem::path& file);
+
+// Makes every write of this process fail, as a full disk does, for as long as it lives.
+class FullDisk {
+ public:
+  FullDisk();
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk();
+
+ private:
+  rlimit usual_{};
+};
+
+}  // namespace jolo
