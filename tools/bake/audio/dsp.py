@@ -11,6 +11,7 @@ _ENVELOPE = 0.01  # seconds over which a voice's loudness is taken
 _BLIP = 0.06  # seconds: a sound this short, set apart from the words, is a click or a murmur of the voice
 _APART = 0.1  # seconds of hush that set it apart
 SOFTEST_CONSONANT = -60  # dB below the loudest moment: the hiss of a "t" before its vowel is louder
+_CONSONANT = 0.02  # seconds that a soft first consonant lasts at least
 
 # The ear's weighting of ITU-R BS.1770, at 44100 Hz.
 _K_WEIGHTING = [
@@ -95,7 +96,7 @@ def spoken(sound, floor: float, lead: float | None = None) -> slice:
 
     A word may open on a consonant far softer than its vowel: Pico's "t" hisses for 90 ms at 45 dB below it. With
     `lead`, the words start where the sound that runs on into the first word last lay `lead` dB below the loudest
-    moment or lower."""
+    moment or lower, if that sound lasts as long as a consonant."""
     envelope = _envelope(sound)
     if not envelope.any():
         return slice(0, 0)
@@ -111,7 +112,9 @@ def spoken(sound, floor: float, lead: float | None = None) -> slice:
     start = words[0][0]
     if lead is not None:
         hush = np.flatnonzero(envelope[:start] <= gain(peak(envelope) + lead))
-        start = hush[-1] + 1 if len(hush) else 0
+        consonant = hush[-1] + 1 if len(hush) else 0
+        if start - consonant >= frames(_CONSONANT):  # shorter, it is the envelope rising into a loud first sound
+            start = consonant
     return slice(start, words[-1][1])
 
 

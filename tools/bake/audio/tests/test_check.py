@@ -81,6 +81,7 @@ class Trim(unittest.TestCase):
             "a hiss into the vowel": (np.concatenate([hush, hiss, vowel]), len(hush), len(hush) + len(hiss)),
             "a click before the words": (np.concatenate([hush, click, vowel]), len(hush) + len(click),
                                          len(hush) + len(click)),
+            "a vowel alone": (np.concatenate([hush, vowel]), len(hush), len(hush)),
         }
         for name, (sound, leading, bare) in cases.items():
             with self.subTest(name):
