@@ -11,7 +11,7 @@ _ENVELOPE = 0.01  # seconds over which a voice's loudness is taken
 _BLIP = 0.06  # seconds: a sound this short, set apart from the words, is a click or a murmur of the voice
 _APART = 0.1  # seconds of hush that set it apart
 SOFTEST_CONSONANT = -60  # dB below the loudest moment: the hiss of a "t" before its vowel is louder
-_CONSONANT = 0.02  # seconds that a soft first consonant lasts at least
+_CONSONANT = 0.03  # seconds that a soft first consonant lasts at least; the trim keeps 20 ms before the words anyway
 
 # The ear's weighting of ITU-R BS.1770, at 44100 Hz.
 _K_WEIGHTING = [
@@ -113,7 +113,7 @@ def spoken(sound, floor: float, lead: float | None = None) -> slice:
     if lead is not None:
         hush = np.flatnonzero(envelope[:start] <= gain(peak(envelope) + lead))
         consonant = hush[-1] + 1 if len(hush) else 0
-        if start - consonant >= frames(_CONSONANT):  # shorter, it is the envelope rising into a loud first sound
+        if start - consonant >= frames(_CONSONANT):
             start = consonant
     return slice(start, words[-1][1])
 
