@@ -197,7 +197,7 @@ _TOLD_APART_BEFORE = {
     ("english", "m"): 220, ("english", "f"): 220,
     ("spanish", "m"): 199, ("spanish", "f"): 197,
     ("french", "m"): 165, ("french", "f"): 132,
-    ("german", "m"): 200, ("german", "f"): 197,
+    ("german", "m"): 200, ("german", "f"): 199,
     ("chinese", "m"): 96, ("chinese", "f"): 87,
 }
 _TONAL = ("chinese",)  # its syllables sound like many characters, so its figures are only printed
