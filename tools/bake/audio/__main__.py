@@ -4,6 +4,7 @@ import argparse
 import hashlib
 import inspect
 import sys
+import unittest
 from concurrent.futures import ProcessPoolExecutor
 from functools import cache
 from pathlib import Path
@@ -54,8 +55,13 @@ def main() -> int:
     parser = argparse.ArgumentParser(prog="scripts/bake audio", description=__doc__)
     parser.add_argument("filters", nargs="*", help="take only outputs whose path contains one of these")
     parser.add_argument("--check", action="store_true", help="bake nothing; measure what lies in resources/")
+    parser.add_argument("--test", action="store_true", help="bake nothing; run the bake's own tests")
     parser.add_argument("--jobs", type=int, default=3)
     args = parser.parse_args()
+    if args.test:
+        here = Path(__file__).parent
+        tests = unittest.defaultTestLoader.discover(str(here / "tests"), top_level_dir=str(here.parents[1]))
+        return 0 if unittest.TextTestRunner().run(tests).wasSuccessful() else 1
 
     everything = [*song.songs(), *music.tunes(), *effects.effects(), *voices.clips()]
     targets = [target for target in everything if not args.filters or any(text in target.out for text in args.filters)]

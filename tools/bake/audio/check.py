@@ -19,6 +19,12 @@ _QUIETEST_VOICE_VOLUME = 0.7
 _MUSIC_VOLUME = 0.6
 _SPEECH = -45  # dB below a clip's loudest moment: quieter than this, and away from its words, is silence
 _MOST_QUIET = 0.1  # seconds of silence that a clip may hold before its words or after them
+# A voice that falls by this many semitones within a few hundredths of a second has not followed a melody: the
+# reshaping lost hold of it there, and left it at the synthesiser's own pitch, about an octave lower.
+_DROP = 5
+_JUST_BEFORE = 8  # points of the pitch track, 40 ms, whose median is where the voice was
+_LOWEST = 0.35  # of a narrator's pitch: the pitch track looks this low for half of the narrator's lowest notes
+_LONGEST_HALVING = 0.03  # seconds
 
 
 @dataclass
@@ -30,22 +36,48 @@ class Measures:
     loudness: float
     notes: np.ndarray | None  # a voice's pitch track
     quiet: float  # a voice's longest silence before its words or after them, in seconds
+    speechless: bool = False  # a voice's clip with no words in it
+    halved: float = 0.0  # seconds: the longest time that a voice is an octave below where it just was
 
 
 def _read(target):
     return files.read_sound(files.RESOURCES / target.out)
 
 
-def _measure(target) -> Measures:
-    sound = _read(target)
-    notes, quiet = None, 0.0
+def halved(times, notes) -> float:
+    """The longest time, in seconds, from the first to the last point of a pitch track (times, and MIDI notes) that
+    lie an octave or so below where the voice was just before, within one voiced stretch."""
+    longest, recent, start, before = 0.0, [], None, 0.0
+    for index, (time, note) in enumerate(zip(times, notes)):
+        if index and time - times[index - 1] > 2.5 * praat.STEP:  # the voice paused
+            recent, start = [], None
+        if start is not None and note <= before - _DROP:
+            longest = max(longest, time - start)
+            continue
+        start = None
+        if recent and note <= np.median(recent[-_JUST_BEFORE:]) - _DROP:
+            start, before = time, np.median(recent[-_JUST_BEFORE:])
+            continue
+        recent.append(note)
+    return longest
+
+
+def measure(target, sound, size: int) -> Measures:
+    notes, quiet, speechless, lowest = None, 0.0, False, 0.0
     if isinstance(target, Clip):
         notes = praat.pitch_track(sound, (target.voice.pitch * 0.6, target.voice.pitch * 2.2))[1]
+        lowest = halved(*praat.pitch_track(sound, (target.voice.pitch * _LOWEST, target.voice.pitch * 2.2)))
         words = dsp.spoken(sound, _SPEECH)
+        speechless = words.stop == words.start
         quiet = max(words.start, len(sound) - words.stop) / dsp.RATE
-    size = (files.RESOURCES / target.out).stat().st_size
     onset = dsp.audible(sound, -45).start / dsp.RATE
-    return Measures(size, len(sound) / dsp.RATE, onset, dsp.peak(sound), dsp.loudness(sound), notes, quiet)
+    loudness = dsp.loudness(sound) if np.any(sound) else -np.inf
+    peak = dsp.peak(sound) if np.any(sound) else -np.inf
+    return Measures(size, len(sound) / dsp.RATE, onset, peak, loudness, notes, quiet, speechless, lowest)
+
+
+def _measure(target) -> Measures:
+    return measure(target, _read(target), (files.RESOURCES / target.out).stat().st_size)
 
 
 def _everything(measured):
@@ -56,6 +88,11 @@ def _everything(measured):
 
 
 def _levels(clips, measured):
+    if speechless := [Path(clip.out).stem for clip in clips if measured[clip.out].speechless]:
+        yield False, f"no words in {len(speechless)} clips {speechless}"
+        clips = [clip for clip in clips if not measured[clip.out].speechless]
+        if not clips:
+            return
     levels = [measured[clip.out].loudness for clip in clips]
     even = all(abs(level - voices.LOUDNESS) <= 1 for level in levels)
     yield even, f"loudness {min(levels):.1f} to {max(levels):.1f} LUFS"
@@ -64,6 +101,17 @@ def _levels(clips, measured):
     quiet = sorted(clips, key=lambda clip: measured[clip.out].quiet)[-1]
     longest = f"{measured[quiet.out].quiet * 1000:.0f} ms, in {Path(quiet.out).stem}"
     yield measured[quiet.out].quiet <= _MOST_QUIET, f"longest silence before the words or after them {longest}"
+
+
+def _halvings(clips, measured):
+    """A voice that drops an octave for a moment is heard as another, deeper voice at the end of the word. A tonal
+    voice's melody is its recordings', so a fall there belongs to the word."""
+    if not (clips := [clip for clip in clips if not clip.voice.tonal]):
+        return
+    worst = max(clips, key=lambda clip: measured[clip.out].halved)
+    longest = f"{measured[worst.out].halved * 1000:.0f} ms, in {Path(worst.out).stem}"
+    over = [Path(clip.out).stem for clip in clips if measured[clip.out].halved > _LONGEST_HALVING]
+    yield not over, f"longest octave drop of the voice {longest}{f' {over}' if over else ''}"
 
 
 def _prompts(clips, measured):
@@ -149,7 +197,7 @@ _TOLD_APART_BEFORE = {
     ("english", "m"): 220, ("english", "f"): 220,
     ("spanish", "m"): 199, ("spanish", "f"): 197,
     ("french", "m"): 165, ("french", "f"): 132,
-    ("german", "m"): 200, ("german", "f"): 197,
+    ("german", "m"): 200, ("german", "f"): 199,
     ("chinese", "m"): 96, ("chinese", "f"): 87,
 }
 _TONAL = ("chinese",)  # its syllables sound like many characters, so its figures are only printed
@@ -274,7 +322,7 @@ def report(targets, pool) -> bool:
     checks = [("all", _everything(measured))]
     for language in _PROMPT_TIME:
         if clips := [target for target in targets if isinstance(target, Clip) and target.language == language]:
-            checks += [(language, check(clips, measured)) for check in (_levels, _prompts, _tones)]
+            checks += [(language, check(clips, measured)) for check in (_levels, _halvings, _prompts, _tones)]
             checks += [(language, _told_apart(clips, pool)), (language, _bare_told_apart(clips, pool))]
             checks += [(language, _understood(clips, pool)), (language, _repeatable(clips, pool))]
     for target in targets:

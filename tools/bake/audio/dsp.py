@@ -10,6 +10,8 @@ CEILING = -2.5  # dBFS; the MP3 encoder may overshoot by a decibel
 _ENVELOPE = 0.01  # seconds over which a voice's loudness is taken
 _BLIP = 0.06  # seconds: a sound this short, set apart from the words, is a click or a murmur of the voice
 _APART = 0.1  # seconds of hush that set it apart
+SOFTEST_CONSONANT = -60  # dB below the loudest moment: the hiss of a "t" before its vowel is louder
+_CONSONANT = 0.03  # seconds that a soft first consonant lasts at least; the trim keeps 20 ms before the words anyway
 
 # The ear's weighting of ITU-R BS.1770, at 44100 Hz.
 _K_WEIGHTING = [
@@ -76,18 +78,28 @@ def mix(parts) -> np.ndarray:
 
 
 def audible(sound, floor: float) -> slice:
-    """From the first to the last sample that reaches `floor` dB below the peak."""
-    loud = np.nonzero(np.abs(sound) > gain(peak(sound) + floor))[0]
-    return slice(loud[0], loud[-1] + 1)
+    """From the first to the last sample that reaches `floor` dB below the peak; empty for a silent sound."""
+    loud = np.nonzero(np.abs(sound) > gain(peak(sound) + floor))[0] if np.any(sound) else []
+    return slice(loud[0], loud[-1] + 1) if len(loud) else slice(0, 0)
 
 
-def spoken(sound, floor: float) -> slice:
-    """Where the words lie: from the first to the last moment that reaches `floor` dB below the loudest moment of
-    the voice. A voice clicks now and then into the hush before its first word or after its last, and a click is
-    shorter than a word, so a blip that stands apart from the words is left out."""
+def _envelope(sound) -> np.ndarray:
     width = frames(_ENVELOPE)
     mono = np.asarray(sound, float).reshape(len(sound), -1).mean(axis=1)
-    envelope = np.sqrt(np.convolve(mono**2, np.ones(width) / width, mode="same"))
+    return np.sqrt(np.convolve(mono**2, np.ones(width) / width, mode="same"))
+
+
+def spoken(sound, floor: float, lead: float | None = None) -> slice:
+    """Where the words lie: from the first to the last moment that reaches `floor` dB below the loudest moment of
+    the voice, and empty if nothing does. A voice clicks now and then into the hush before its first word or after
+    its last, and a click is shorter than a word, so a blip that stands apart from the words is left out.
+
+    A word may open on a consonant far softer than its vowel: Pico's "t" hisses for 90 ms at 45 dB below it. With
+    `lead`, the words start where the sound that runs on into the first word last lay `lead` dB below the loudest
+    moment or lower, if that sound lasts as long as a consonant."""
+    envelope = _envelope(sound)
+    if not envelope.any():
+        return slice(0, 0)
     loud = (envelope > gain(peak(envelope) + floor)).astype(int)
     starts, stops = np.flatnonzero(np.diff(loud, prepend=0) > 0), np.flatnonzero(np.diff(loud, append=0) < 0) + 1
     pieces = [[starts[0], stops[0]]]
@@ -97,7 +109,13 @@ def spoken(sound, floor: float) -> slice:
         else:
             pieces.append([start, stop])
     words = [piece for piece in pieces if piece[1] - piece[0] >= frames(_BLIP)] or pieces
-    return slice(words[0][0], words[-1][1])
+    start = words[0][0]
+    if lead is not None:
+        hush = np.flatnonzero(envelope[:start] <= gain(peak(envelope) + lead))
+        consonant = hush[-1] + 1 if len(hush) else 0
+        if start - consonant >= frames(_CONSONANT):
+            start = consonant
+    return slice(start, words[-1][1])
 
 
 def loudness(sound) -> float:

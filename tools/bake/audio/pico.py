@@ -22,6 +22,7 @@ from . import dsp, files
 _PACKAGES = {"libttspico0": "1.0+git20130326-13", "libttspico-data": "1.0+git20130326-13"}
 _HOME = files.CACHE / "pico"
 _ROOT = _HOME / "root"  # where the packages are unpacked
+_WHOLE = _ROOT / "unpacked"  # written last, with the packages' versions: the root is whole, and of these packages
 _SYSTEM_SOURCES = [Path("/etc/apt/sources.list"), *sorted(Path("/etc/apt/sources.list.d").glob("*"))]
 _RATE = 16000  # of the 16-bit samples that the voice gives
 _MEMORY = 2_500_000  # bytes that the engine works in
@@ -68,7 +69,17 @@ def _fetch() -> None:
     _apt("download", *(f"{name}={version}" for name, version in _PACKAGES.items()), folder=debs)
     for package in sorted(debs.glob("*.deb")):
         files.run("dpkg", "-x", package, unpacking)
+    (unpacking / _WHOLE.name).write_text(_versions())
+    shutil.rmtree(_ROOT, ignore_errors=True)  # half unpacked by an older fetch, or of other versions
     unpacking.rename(_ROOT)
+
+
+def _versions() -> str:
+    return "".join(f"{name}={version}\n" for name, version in sorted(_PACKAGES.items()))
+
+
+def _whole() -> bool:
+    return _WHOLE.is_file() and _WHOLE.read_text() == _versions()
 
 
 def _root() -> Path:
@@ -76,7 +87,7 @@ def _root() -> Path:
     _HOME.mkdir(parents=True, exist_ok=True)
     with open(_HOME / "lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
-        if not _ROOT.is_dir():
+        if not _whole():
             _fetch()
     return _ROOT
 

@@ -120,7 +120,8 @@ def _piper(voice: Voice, text: str, _folder: Path):
 
 def _pico(voice: Voice, text: str, _folder: Path):
     sound = pico.speak(voice.name, text, voice.speed)
-    words = dsp.spoken(sound, _QUIET_EDGES)  # it clicks, now and then, half a second after its last word
+    # It clicks, now and then, half a second after its last word, and opens a word on a soft hiss.
+    words = dsp.spoken(sound, _QUIET_EDGES, lead=dsp.SOFTEST_CONSONANT)
     return _without_pauses(sound, words.start / dsp.RATE, words.stop / dsp.RATE)
 
 
