@@ -30,7 +30,6 @@ PanelComponent::PanelComponent(Services& app, const PanelOptions& options)
       pauseButton_(addPauseButton()),
       veil_(
           add<Veil>(app.transitions, app.system.size(options.orientation), SLIDE_TIME, [this] { onResumeTouched(); })) {
-  buildBar();
   dolly_.setPosition(closedPosition());
   dolly_.setVisible(false);
   setOpen(false);
@@ -70,8 +69,10 @@ Button& PanelComponent::addPauseButton() {
   return button;
 }
 
-// The bar is one end of a large frame: down the left edge in landscape, along the bottom in portrait.
+// The bar is one end of a large frame: down the left edge in landscape, along the bottom in portrait. Its pictures
+// are large and most games end without a pause, so it is made when it first opens.
 void PanelComponent::buildBar() {
+  if (musicSwitch_) return;
   const bool portrait = options_.orientation == Orientation::Portrait;
   const Vector screen = app_.system.size(options_.orientation);
   const Vector frameOffset = portrait ? Vector(screen.x / 2 - 120, screen.y - 123) : Vector(28 - screen.x, 0);
@@ -141,6 +142,7 @@ void PanelComponent::onMenuTouched() {
 }
 
 void PanelComponent::enter() {
+  buildBar();
   fade_.to(1, Pace::Instant);
   veil_.draw();
   musicSwitch_->showState();
@@ -164,7 +166,9 @@ void PanelComponent::exit() {
 
 void PanelComponent::setOpen(bool open) {
   open_ = open;
-  for (Button* button : buttons_) button->isActive = open;
+  for (Button* button : buttons_) {
+    if (button) button->isActive = open;
+  }
   if (pauseButton_) pauseButton_->setVisible(!open && !options_.hidePauseButton);
 }
 

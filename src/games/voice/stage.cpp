@@ -51,6 +51,7 @@ Stage::Stage(Services& app)
 }
 
 void Stage::enter() {
+  crowd_.takeSeats();
   slideTo(0);
   curtains_.show();
 }

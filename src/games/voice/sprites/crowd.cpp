@@ -48,16 +48,19 @@ constexpr Seat SEATS[] = {
 
 }  // namespace
 
-Crowd::Crowd(Services& app)
-    : app_(app), sheet_(app.assets, "crowdSprites", "art.voice.crowd_sprites", SheetLoad::AtOnce) {
+Crowd::Crowd(Services& app) : app_(app), sheet_(app.assets, "crowdSprites", "art.voice.crowd_sprites") {}
+
+void Crowd::takeSeats() {
+  if (!characters_.empty()) return;
   for (const Seat& seat : SEATS) {
-    auto sprite = app.sprites.create(
+    auto sprite = app_.sprites.create(
         {.name = seat.firstFrame,
          .sheet = sheet_.id(),
-         .scale = app.system.spriteScale / DRAWN_SCALE,
+         .scale = app_.system.spriteScale / DRAWN_SCALE,
          .sequenceData = {seat.wait.named("wait"), seat.cheer.named("cheer"), seat.boo.named("boo")}});
-    characters_.push_back({add(std::move(sprite), {seat.x, app.system.height - seat.rise}), seat.booChance});
+    characters_.push_back({add(std::move(sprite), {seat.x, app_.system.height - seat.rise}), seat.booChance});
   }
+  wait();
 }
 
 void Crowd::wait() {

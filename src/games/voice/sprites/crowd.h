@@ -16,7 +16,11 @@ namespace jolo::voice_game {
 
 class Crowd : public Group {
  public:
+  // Empty until its characters take their seats.
   explicit Crowd(Services& app);
+
+  // Their picture is large, and only the stage shows them: it is loaded as the stage comes in.
+  void takeSeats();
 
   void wait();
   void cheer();
