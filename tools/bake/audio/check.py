@@ -19,12 +19,19 @@ _QUIETEST_VOICE_VOLUME = 0.7
 _MUSIC_VOLUME = 0.6
 _SPEECH = -45  # dB below a clip's loudest moment: quieter than this, and away from its words, is silence
 _MOST_QUIET = 0.1  # seconds of silence that a clip may hold before its words or after them
-# A voice that falls by this many semitones within a few hundredths of a second has not followed a melody: the
-# reshaping lost hold of it there, and left it at the synthesiser's own pitch, about an octave lower.
+# A voice that falls by this many semitones from where it was over the last 40 ms has not followed a melody: speech
+# glides by a semitone or two in that time, and a tone's melody by three at most, while a pitch track that loses the
+# voice lands an octave (12 semitones) down, or 5 or more once the median of the points before it has begun to follow
+# the fall. The reshaping lost hold of the voice there, and left it at the synthesiser's own pitch, about an octave
+# lower.
 _DROP = 5
 _JUST_BEFORE = 8  # points of the pitch track, 40 ms, whose median is where the voice was
 _LOWEST = 0.35  # of a narrator's pitch: the pitch track looks this low for half of the narrator's lowest notes
 _LONGEST_HALVING = 0.03  # seconds
+# A voice that glides down slowly enough for the median to follow still ends below half of where its narrator
+# speaks, and no narrator's words lie that low for longer than a creak.
+_HALF = 12  # semitones below the narrator's median pitch
+_LONGEST_UNDER_HALF = 0.03  # seconds
 
 
 @dataclass
@@ -37,16 +44,17 @@ class Measures:
     notes: np.ndarray | None  # a voice's pitch track
     quiet: float  # a voice's longest silence before its words or after them, in seconds
     speechless: bool = False  # a voice's clip with no words in it
-    halved: float = 0.0  # seconds: the longest time that a voice is an octave below where it just was
+    halved: float = 0.0  # seconds: the longest time that a voice is an octave below where it just was, or is next
+    low: tuple = (np.empty(0), np.empty(0))  # a voice's pitch track reaching far below its narrator: times, notes
 
 
 def _read(target):
     return files.read_sound(files.RESOURCES / target.out)
 
 
-def halved(times, notes) -> float:
-    """The longest time, in seconds, from the first to the last point of a pitch track (times, and MIDI notes) that
-    lie an octave or so below where the voice was just before, within one voiced stretch."""
+def _dropped(times, notes) -> float:
+    """The longest time, in seconds, from the first to the last point of a pitch track that lie an octave or so
+    below where the voice was just before, within one voiced stretch."""
     longest, recent, start, before = 0.0, [], None, 0.0
     for index, (time, note) in enumerate(zip(times, notes)):
         if index and time - times[index - 1] > 2.5 * praat.STEP:  # the voice paused
@@ -62,18 +70,42 @@ def halved(times, notes) -> float:
     return longest
 
 
+def halved(times, notes) -> float:
+    """The longest time, in seconds, from the first to the last point of a pitch track (times, and MIDI notes) that
+    lie an octave or so below where the voice was just before, or where it is just after: a vowel may also open an
+    octave low."""
+    times, notes = np.asarray(times, float), np.asarray(notes, float)
+    return max(_dropped(times, notes), _dropped(-times[::-1], notes[::-1]))
+
+
+def under(times, notes, floor: float) -> float:
+    """The longest time, in seconds, from the first to the last point of a voiced stretch that all lie below the
+    floor, a MIDI note."""
+    longest, start = 0.0, None
+    for index, (time, note) in enumerate(zip(times, notes)):
+        if index and time - times[index - 1] > 2.5 * praat.STEP:  # the voice paused
+            start = None
+        if note >= floor:
+            start = None
+            continue
+        start = time if start is None else start
+        longest = max(longest, time - start)
+    return longest
+
+
 def measure(target, sound, size: int) -> Measures:
-    notes, quiet, speechless, lowest = None, 0.0, False, 0.0
+    notes, quiet, speechless, lowest, low = None, 0.0, False, 0.0, (np.empty(0), np.empty(0))
     if isinstance(target, Clip):
         notes = praat.pitch_track(sound, (target.voice.pitch * 0.6, target.voice.pitch * 2.2))[1]
-        lowest = halved(*praat.pitch_track(sound, (target.voice.pitch * _LOWEST, target.voice.pitch * 2.2)))
+        low = praat.pitch_track(sound, (target.voice.pitch * _LOWEST, target.voice.pitch * 2.2))
+        lowest = halved(*low)
         words = dsp.spoken(sound, _SPEECH)
         speechless = words.stop == words.start
         quiet = max(words.start, len(sound) - words.stop) / dsp.RATE
     onset = dsp.audible(sound, -45).start / dsp.RATE
     loudness = dsp.loudness(sound) if np.any(sound) else -np.inf
     peak = dsp.peak(sound) if np.any(sound) else -np.inf
-    return Measures(size, len(sound) / dsp.RATE, onset, peak, loudness, notes, quiet, speechless, lowest)
+    return Measures(size, len(sound) / dsp.RATE, onset, peak, loudness, notes, quiet, speechless, lowest, low)
 
 
 def _measure(target) -> Measures:
@@ -112,6 +144,17 @@ def _halvings(clips, measured):
     longest = f"{measured[worst.out].halved * 1000:.0f} ms, in {Path(worst.out).stem}"
     over = [Path(clip.out).stem for clip in clips if measured[clip.out].halved > _LONGEST_HALVING]
     yield not over, f"longest octave drop of the voice {longest}{f' {over}' if over else ''}"
+    for narrator in sorted({clip.narrator for clip in clips}):
+        theirs = [clip for clip in clips if clip.narrator == narrator]
+        pitched = [measured[clip.out].notes for clip in theirs if len(measured[clip.out].notes)]
+        if not pitched:
+            continue
+        floor = np.median(np.concatenate(pitched)) - _HALF
+        lows = {Path(clip.out).stem: under(*measured[clip.out].low, floor) for clip in theirs}
+        worst = max(lows, key=lows.get)
+        over = [stem for stem, time in lows.items() if time > _LONGEST_UNDER_HALF]
+        found = f"{narrator}: longest below half of the narrator's pitch {lows[worst] * 1000:.0f} ms, in {worst}"
+        yield not over, f"{found}{f' {over}' if over else ''}"
 
 
 def _prompts(clips, measured):

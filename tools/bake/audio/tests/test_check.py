@@ -28,20 +28,25 @@ class Halving(unittest.TestCase):
     def test_a_voice_that_drops_an_octave_fails_and_a_falling_melody_passes(self):
         clip = _german_woman()
         steady = np.full(dsp.frames(0.4), 220.0)
-        cases = {
-            "halves for 100 ms": (np.concatenate([steady, np.full(dsp.frames(0.1), 110.0)]), 0.08, False),
-            "halves for 20 ms": (np.concatenate([steady, np.full(dsp.frames(0.02), 110.0), steady[:4000]]), 0, True),
-            "falls by an octave over 400 ms": (np.geomspace(300, 150, dsp.frames(0.4)), 0, True),
-            "steady": (steady, 0, True),
+        glide = np.geomspace(220, 105, dsp.frames(0.08))  # the median of the points before follows it
+        cases = {  # contour, whether the sudden drop and the time below half of the narrator's pitch pass
+            "halves for 100 ms": (np.concatenate([steady, np.full(dsp.frames(0.1), 105.0)]), False, False),
+            "halves for 20 ms": (np.concatenate([steady, np.full(dsp.frames(0.02), 105.0), steady]), True, True),
+            # The track breaks off where the voice jumps an octave, so only the floor hears this one.
+            "opens an octave low for 60 ms": (np.concatenate([np.full(dsp.frames(0.06), 105.0), steady]), True, False),
+            "glides an octave down over 80 ms and stays": (
+                np.concatenate([steady, glide, np.full(dsp.frames(0.1), 105.0)]), True, False),
+            "falls by an octave over 400 ms": (np.geomspace(300, 150, dsp.frames(0.4)), True, True),
+            "steady": (steady, True, True),
         }
-        for name, (contour, least, passes) in cases.items():
+        for name, (contour, sudden, low) in cases.items():
             with self.subTest(name):
-                measures = check.measure(clip, _voice(contour), 1000)
-                self.assertGreaterEqual(measures.halved, least)
-                (verdict, finding), = _verdicts(check._halvings, clip, measures)
-                self.assertEqual(verdict, passes, finding)
-                if not passes:
-                    self.assertIn(Path(clip.out).stem, finding)
+                (drop, drop_finding), (under, under_finding) = _verdicts(
+                    check._halvings, clip, check.measure(clip, _voice(contour), 1000))
+                self.assertEqual((drop, under), (sudden, low), (drop_finding, under_finding))
+                for passed, finding in ((drop, drop_finding), (under, under_finding)):
+                    if not passed:
+                        self.assertIn(Path(clip.out).stem, finding)
 
     def test_a_lone_frame_tracked_an_octave_high_is_no_drop(self):
         times = np.arange(40) * 0.005
@@ -50,6 +55,13 @@ class Halving(unittest.TestCase):
         self.assertEqual(check.halved(times, notes), 0)
         notes[21:30] = 45
         self.assertAlmostEqual(check.halved(times, notes), 0.04)
+        self.assertAlmostEqual(check.under(times, notes, 50), 0.04)
+
+    def test_a_vowel_that_opens_an_octave_below_where_it_goes_on_is_a_drop(self):
+        times = np.arange(40) * 0.005
+        notes = np.full(40, 69.0)
+        notes[:6] = 57
+        self.assertAlmostEqual(check.halved(times, notes), 0.025)
 
 
 class Silence(unittest.TestCase):
