@@ -552,5 +552,48 @@ TEST_F(DatabaseTest, AFileThatRefusesTheAppsWritesIsRepaired) {
   EXPECT_TRUE(fs::exists(documents / "data.db.corrupt"));
 }
 
+// Whatever has the lock file's name but is not a plain file that may be written, a damaged file is repaired at once,
+// the run is kept, and nothing is made outside the documents folder.
+TEST_F(DatabaseTest, ALockFileThatIsNoPlainFileDoesNotHoldTheRepairUp) {
+  const TempDir outside;
+  const std::pair<const char*, std::function<void(const fs::path& name)>> blockers[] = {
+      {"a folder", [](const fs::path& name) { fs::create_directory(name); }},
+      {"a FIFO", [](const fs::path& name) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }},
+      {"a link into a missing folder",
+       [](const fs::path& name) { fs::create_symlink(name.parent_path() / "gone" / "lock", name); }},
+      {"a link into a folder elsewhere",
+       [&](const fs::path& name) { fs::create_symlink(outside.path() / "lock", name); }},
+      {"a link to a folder", [&](const fs::path& name) { fs::create_symlink(outside.path(), name); }},
+      {"a link loop", [](const fs::path& name) { fs::create_symlink(name, name); }},
+      {"a link to the damaged file",
+       [](const fs::path& name) { fs::create_symlink(name.parent_path() / "data.db", name); }},
+  };
+  for (const auto& [what, block] : blockers) {
+    const TempDir place;
+    const fs::path damaged = place.path() / "data.db";
+    storeSixScores(place.path());
+    spoilTag(damaged);
+    block(place.path() / "data.db.lock");
+    const fs::file_type blocking = fs::symlink_status(place.path() / "data.db.lock").type();
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    {
+      Database db(place.path());
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << what << ": no wait";
+      db.submit("game", "aaa", 100);
+    }
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(console, testing::Not(testing::HasSubstr("another"))) << what;
+    EXPECT_THAT(console, testing::Not(testing::HasSubstr("lost"))) << what;
+    EXPECT_EQ(split(console, "data.db.lock is not a plain file").size(), 2U) << what << ": said once\n" << console;
+    EXPECT_TRUE(fs::exists(place.path() / "data.db.corrupt")) << what << ": repaired at once";
+    EXPECT_EQ(fs::symlink_status(place.path() / "data.db.lock").type(), blocking) << what;
+    Database again(place.path());
+    EXPECT_EQ(again.rank("game", 100, ScoreType::Score), 1) << what;
+    EXPECT_EQ(again.rank("game", 6, ScoreType::Time), 6) << what;
+    EXPECT_TRUE(fs::is_empty(outside.path())) << what;
+  }
+}
+
 }  // namespace
 }  // namespace jolo

@@ -283,18 +283,39 @@ DataFile heldCopy(const fs::path& file, std::string_view who) {
 }
 
 // The lock lies on a file of its own, opened for writing, as the locks of a network share need. One on "data.db" itself
-// would be SQLite's business, and lost whenever the app closes a connection to it.
-fs::path lockFileOf(const fs::path& file) {
-  return file.string() + ".lock";
+// would be SQLite's business, and lost whenever the app closes a connection to it. The first name is "data.db.lock";
+// where that is taken by what is no plain file that this app may write (a folder, a FIFO, a link, another user's
+// file), the next, "data.db.lock2" and so on, serves, as for a set-aside: every copy of the app comes to the same one.
+fs::path lockFileOf(const fs::path& file, int n) {
+  return file.string() + ".lock" + (n > 1 ? std::to_string(n) : "");
 }
 
-// Nothing while another copy of the app repairs the file. Where the folder cannot lock at all, the repair goes on
-// without the lock.
+constexpr int MOST_LOCK_NAMES = 10;
+constexpr std::string_view ALONE = "so it is repaired as if no other copy of the app ran";
+
+// Nothing while another copy of the app repairs the file. Where the folder cannot lock, or no lock file can be made,
+// the repair goes on without the lock.
 std::optional<FileLock> takeRepairLock(const fs::path& file, Millis patience) {
-  std::optional<FileLock> lock = FileLock::take(lockFileOf(file), patience, true);
-  if (lock && !lock->holds())
-    trace("the folder of the database cannot lock files, so it is repaired as if no other copy of the app ran");
-  return lock;
+  for (int n = 1;; ++n) {
+    const fs::path name = lockFileOf(file, n);
+    FileLock lock = FileLock::take(name, patience, true);
+    switch (lock.state()) {
+      case FileLock::State::Held: return lock;
+      case FileLock::State::HeldElsewhere: return std::nullopt;
+      case FileLock::State::Unlockable: trace("the folder of the database cannot lock files, {}", ALONE); return lock;
+      case FileLock::State::Refused:
+        if (!isFree(name)) break;
+        trace("the lock file {} cannot be made ({}), {}", name.filename().string(), lock.error(), ALONE);
+        return lock;
+      case FileLock::State::NotAFile: break;
+    }
+    if (n == MOST_LOCK_NAMES) {
+      trace("no name for a lock file is free beside the database, {}", ALONE);
+      return lock;
+    }
+    trace("{} is not a plain file that this app may write, so the repair locks {}", name.filename().string(),
+          lockFileOf(file, n + 1).filename().string());
+  }
 }
 
 constexpr std::string_view ANOTHER_PROGRAM = "another program";
