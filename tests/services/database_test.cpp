@@ -15,6 +15,7 @@
 #include "engine/device/files.h"
 #include "engine/device/temp_dir.h"
 #include "support/damage.h"
+#include "support/hiscore_printer.h"
 #include "support/holder.h"
 
 namespace jolo {
