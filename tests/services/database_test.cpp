@@ -499,13 +499,30 @@ TEST_F(DatabaseTest, ACopyThatRunsOnWritesToTheFileThatAnotherRepaired) {
     ASSERT_TRUE(second.next());
   }
   ASSERT_TRUE(fs::exists(documents / "data.db.corrupt"));
+  testing::internal::CaptureStderr();
   running.submit("game", "aaa", 200);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("replaced while this copy of the app ran"));
   EXPECT_EQ(running.rank("game", 200, ScoreType::Score), 1);
 
   Database next(documents);
   EXPECT_EQ(next.rank("game", 200, ScoreType::Score), 1);
   EXPECT_EQ(next.rank("game", 100, ScoreType::Score), 2);
   EXPECT_EQ(next.rank("game", 6, ScoreType::Time), 6);
+}
+
+// A file deleted while the app runs, as by a grown-up who means to forget it all, is made again for the next score,
+// and the console says what happened.
+TEST_F(DatabaseTest, AFileDeletedWhileTheAppRunsIsMadeAgain) {
+  storeSixScores(documents);
+  Database running(documents);
+  fs::remove(file);
+  testing::internal::CaptureStderr();
+  running.submit("game", "aaa", 200);
+  const std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(console, testing::HasSubstr("deleted while this copy of the app ran"));
+  EXPECT_THAT(console, testing::Not(testing::HasSubstr("replaced")));
+  Database next(documents);
+  EXPECT_THAT(next.top("game", 5, true), ElementsAre(Hiscore{"aaa", 200}));
 }
 
 // Two copies of the app meet a file that refuses their writes. The first repairs it; the second finds it repaired,
@@ -594,6 +611,40 @@ TEST_F(DatabaseTest, ALockFileThatIsNoPlainFileDoesNotHoldTheRepairUp) {
     EXPECT_EQ(again.rank("game", 6, ScoreType::Time), 6) << what;
     EXPECT_TRUE(fs::is_empty(outside.path())) << what;
   }
+}
+
+// A kill during a transaction left a hot journal beside the file, in a place that cannot be written, so that SQLite
+// cannot roll it back there. The run reads the file as last committed all the same, and leaves both files as they
+// are, for SQLite to roll back once the place may be written.
+TEST_F(DatabaseTest, AHotJournalWhereNothingMayBeWrittenIsRolledBackInMemory) {
+  constexpr int SHOWS_EVERYTHING = 0;
+  constexpr int CANNOT_MOUNT = 77;
+  storeSixScores(documents);
+  leaveHotJournal(file);
+  const auto journal = readFile(documents / "data.db-journal");
+  const auto bytes = readFile(file);
+  ASSERT_TRUE(journal && !journal->empty());
+  ASSERT_TRUE(store::Connection::ofBytes(*bytes).run("SELECT 1 FROM hiscores;")->empty()) << "the file lost them";
+
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!seeReadOnly(documents)) _exit(CANNOT_MOUNT);
+    Database db(documents);
+    db.submit("game", "aaa", 100);
+    const bool shows = db.rank("game", 6, ScoreType::Time) == 6 && db.getOption("lang") == "fr" &&
+                       db.rank("game", 100, ScoreType::Score) == 1;
+    _exit(shows ? SHOWS_EVERYTHING : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_MOUNT) GTEST_SKIP() << "no read-only place can be made here";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == SHOWS_EVERYTHING) << status;
+  EXPECT_TRUE(readFile(documents / "data.db-journal") == journal);
+  EXPECT_TRUE(readFile(file) == bytes);
+
+  Database writable(documents);
+  EXPECT_EQ(writable.rank("game", 6, ScoreType::Time), 6);
+  EXPECT_EQ(writable.getOption("lang"), "fr");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "base/console.h"
 #include "engine/device/file_lock.h"
 #include "engine/device/files.h"
+#include "services/store/rollback.h"
 
 namespace jolo::store {
 namespace {
@@ -192,10 +193,13 @@ void readPastDamage(Connection& connection) {
 
 constexpr std::string_view TAG{"SQLite format 3\0", 16};
 
-// A copy of the file's bytes, with its tag written back: a file whose tag is damaged is no database to SQLite, though
-// every page may be sound. It can be read while another program holds the file.
+// A copy of the file's bytes, as last committed, with its tag written back: a file whose tag is damaged is no
+// database to SQLite, though every page may be sound. It can be read while another program holds or writes the file,
+// and where its journal cannot be rolled back.
 Connection fromBytes(const fs::path& file) {
   std::string bytes = readFile(file).value_or("");
+  if (auto journal = readFile(file.string() + "-journal"); journal && !journal->empty())
+    bytes = rolledBack(std::move(bytes), std::move(*journal));
   if (bytes.size() >= TAG.size()) bytes.replace(0, TAG.size(), TAG);
   Connection copy = Connection::ofBytes(bytes);
   readPastDamage(copy);
@@ -273,7 +277,7 @@ DataFile replaceDamaged(Connection damaged, const fs::path& file) {
 // Another program holds the file, and waiting longer would keep the child waiting. What that program last committed
 // is in the file's bytes all the same.
 DataFile heldCopy(const fs::path& file, std::string_view who) {
-  DataFile copy{inMemory(), true};
+  DataFile copy{inMemory(), who};
   Connection bytes = fromBytes(file);
   carryOver(bytes, copy.connection,
             fmt::format("the database is held by {}, and this run's changes wait in memory until it lets go; read "
@@ -367,10 +371,20 @@ constexpr Millis REPAIR_PATIENCE = 3000;  // far longer than a repair of any fam
 
 }  // namespace
 
+// A file that cannot be written where it lies, beside a journal that has to be rolled back first, cannot be read
+// there either.
 DataFile copyToMemory(Connection& from, const fs::path& file) {
   if (from.foundLock()) return heldCopy(file, ANOTHER_PROGRAM);
   DataFile copy{inMemory()};
-  carryOver(from, copy.connection, "options and scores will last for this run only");
+  constexpr std::string_view WHY = "options and scores will last for this run only";
+  if (from.run("SELECT count(*) FROM sqlite_schema;")) {
+    carryOver(from, copy.connection, WHY);
+  } else {
+    Connection bytes = fromBytes(file);
+    const bool journal = !isFree(file.string() + "-journal");
+    carryOver(bytes, copy.connection,
+              fmt::format("{}; read from a copy of the file{}", WHY, journal ? " with its journal rolled back" : ""));
+  }
   return copy;
 }
 
