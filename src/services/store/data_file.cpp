@@ -372,12 +372,12 @@ constexpr Millis REPAIR_PATIENCE = 3000;  // far longer than a repair of any fam
 }  // namespace
 
 // A file that cannot be written where it lies, beside a journal that has to be rolled back first, cannot be read
-// there either.
+// there either. Where there is no file, there is nothing to read.
 DataFile copyToMemory(Connection& from, const fs::path& file) {
   if (from.foundLock()) return heldCopy(file, ANOTHER_PROGRAM);
   DataFile copy{inMemory()};
   constexpr std::string_view WHY = "options and scores will last for this run only";
-  if (from.run("SELECT count(*) FROM sqlite_schema;")) {
+  if (isFree(file) || from.run("SELECT count(*) FROM sqlite_schema;")) {
     carryOver(from, copy.connection, WHY);
   } else {
     Connection bytes = fromBytes(file);
