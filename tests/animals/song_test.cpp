@@ -13,6 +13,7 @@
 #include "services/physics/physics.h"
 #include "services/store/database.h"
 #include "support/child.h"
+#include "support/hiscore_printer.h"
 
 namespace jolo::animals_song {
 namespace {

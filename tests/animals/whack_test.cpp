@@ -8,6 +8,7 @@
 #include "components/hud/score_component.h"
 #include "services/flow/scene.h"
 #include "services/store/database.h"
+#include "support/hiscore_printer.h"
 #include "support/whacker.h"
 
 namespace jolo::whack {

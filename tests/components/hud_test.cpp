@@ -164,7 +164,8 @@ TEST(PausePanel, ItsMusicSwitchIsInReachOnEveryShapeAndItsChoiceIsKept) {
 }
 
 // The games keep their pictures clear of the areas that the HUD says it takes, on every shape: the letter balls of
-// the pause button and the clock, Peekaboo's animals and the song's guests of the pause button and the score.
+// the pause button and the clock, Peekaboo's animals and the song's guests of the pause button and the score. Shadows
+// and the song show the clock at the bottom.
 TEST(HudArea, ThePauseButtonTheClockAndTheScoreOfEachGameLieInTheAreasTheyGive) {
   struct Drawn {
     std::vector<std::string_view> names;
@@ -183,6 +184,13 @@ TEST(HudArea, ThePauseButtonTheClockAndTheScoreOfEachGameLieInTheAreasTheyGive) 
       {"the clock at the top right",
        [](Services& app, Group& screen) {
          auto& clock = screen.add<ClockComponent>(app);
+         clock.reset(123.45);
+         clock.update();
+         return Drawn{{"123.", "45"}, clock.area(3)};
+       }},
+      {"the clock at the bottom right, as in Shadows and the song",
+       [](Services& app, Group& screen) {
+         auto& clock = screen.add<ClockComponent>(app, ClockOptions{.bottom = true});
          clock.reset(123.45);
          clock.update();
          return Drawn{{"123.", "45"}, clock.area(3)};

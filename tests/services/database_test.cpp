@@ -15,6 +15,7 @@
 #include "engine/device/files.h"
 #include "engine/device/temp_dir.h"
 #include "support/damage.h"
+#include "support/hiscore_printer.h"
 #include "support/holder.h"
 
 namespace jolo {
@@ -498,13 +499,30 @@ TEST_F(DatabaseTest, ACopyThatRunsOnWritesToTheFileThatAnotherRepaired) {
     ASSERT_TRUE(second.next());
   }
   ASSERT_TRUE(fs::exists(documents / "data.db.corrupt"));
+  testing::internal::CaptureStderr();
   running.submit("game", "aaa", 200);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("replaced while this copy of the app ran"));
   EXPECT_EQ(running.rank("game", 200, ScoreType::Score), 1);
 
   Database next(documents);
   EXPECT_EQ(next.rank("game", 200, ScoreType::Score), 1);
   EXPECT_EQ(next.rank("game", 100, ScoreType::Score), 2);
   EXPECT_EQ(next.rank("game", 6, ScoreType::Time), 6);
+}
+
+// A file deleted while the app runs, as by a grown-up who means to forget it all, is made again for the next score,
+// and the console says what happened.
+TEST_F(DatabaseTest, AFileDeletedWhileTheAppRunsIsMadeAgain) {
+  storeSixScores(documents);
+  Database running(documents);
+  fs::remove(file);
+  testing::internal::CaptureStderr();
+  running.submit("game", "aaa", 200);
+  const std::string console = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(console, testing::HasSubstr("deleted while this copy of the app ran"));
+  EXPECT_THAT(console, testing::Not(testing::HasSubstr("replaced")));
+  Database next(documents);
+  EXPECT_THAT(next.top("game", 5, true), ElementsAre(Hiscore{"aaa", 200}));
 }
 
 // Two copies of the app meet a file that refuses their writes. The first repairs it; the second finds it repaired,
@@ -550,6 +568,83 @@ TEST_F(DatabaseTest, AFileThatRefusesTheAppsWritesIsRepaired) {
   EXPECT_EQ(again.rank("game", 6, ScoreType::Time), 6);
   EXPECT_EQ(again.getOption("lang"), "fr");
   EXPECT_TRUE(fs::exists(documents / "data.db.corrupt"));
+}
+
+// Whatever has the lock file's name but is not a plain file that may be written, a damaged file is repaired at once,
+// the run is kept, and nothing is made outside the documents folder.
+TEST_F(DatabaseTest, ALockFileThatIsNoPlainFileDoesNotHoldTheRepairUp) {
+  const TempDir outside;
+  const std::pair<const char*, std::function<void(const fs::path& name)>> blockers[] = {
+      {"a folder", [](const fs::path& name) { fs::create_directory(name); }},
+      {"a FIFO", [](const fs::path& name) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }},
+      {"a link into a missing folder",
+       [](const fs::path& name) { fs::create_symlink(name.parent_path() / "gone" / "lock", name); }},
+      {"a link into a folder elsewhere",
+       [&](const fs::path& name) { fs::create_symlink(outside.path() / "lock", name); }},
+      {"a link to a folder", [&](const fs::path& name) { fs::create_symlink(outside.path(), name); }},
+      {"a link loop", [](const fs::path& name) { fs::create_symlink(name, name); }},
+      {"a link to the damaged file",
+       [](const fs::path& name) { fs::create_symlink(name.parent_path() / "data.db", name); }},
+  };
+  for (const auto& [what, block] : blockers) {
+    const TempDir place;
+    const fs::path damaged = place.path() / "data.db";
+    storeSixScores(place.path());
+    spoilTag(damaged);
+    block(place.path() / "data.db.lock");
+    const fs::file_type blocking = fs::symlink_status(place.path() / "data.db.lock").type();
+    testing::internal::CaptureStderr();
+    const auto start = std::chrono::steady_clock::now();
+    {
+      Database db(place.path());
+      EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << what << ": no wait";
+      db.submit("game", "aaa", 100);
+    }
+    const std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(console, testing::Not(testing::HasSubstr("another"))) << what;
+    EXPECT_THAT(console, testing::Not(testing::HasSubstr("lost"))) << what;
+    EXPECT_EQ(split(console, "data.db.lock is not a plain file").size(), 2U) << what << ": said once\n" << console;
+    EXPECT_TRUE(fs::exists(place.path() / "data.db.corrupt")) << what << ": repaired at once";
+    EXPECT_EQ(fs::symlink_status(place.path() / "data.db.lock").type(), blocking) << what;
+    Database again(place.path());
+    EXPECT_EQ(again.rank("game", 100, ScoreType::Score), 1) << what;
+    EXPECT_EQ(again.rank("game", 6, ScoreType::Time), 6) << what;
+    EXPECT_TRUE(fs::is_empty(outside.path())) << what;
+  }
+}
+
+// A kill during a transaction left a hot journal beside the file, in a place that cannot be written, so that SQLite
+// cannot roll it back there. The run reads the file as last committed all the same, and leaves both files as they
+// are, for SQLite to roll back once the place may be written.
+TEST_F(DatabaseTest, AHotJournalWhereNothingMayBeWrittenIsRolledBackInMemory) {
+  constexpr int SHOWS_EVERYTHING = 0;
+  constexpr int CANNOT_MOUNT = 77;
+  storeSixScores(documents);
+  leaveHotJournal(file);
+  const auto journal = readFile(documents / "data.db-journal");
+  const auto bytes = readFile(file);
+  ASSERT_TRUE(journal && !journal->empty());
+  ASSERT_TRUE(store::Connection::ofBytes(*bytes).run("SELECT 1 FROM hiscores;")->empty()) << "the file lost them";
+
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!seeReadOnly(documents)) _exit(CANNOT_MOUNT);
+    Database db(documents);
+    db.submit("game", "aaa", 100);
+    const bool shows = db.rank("game", 6, ScoreType::Time) == 6 && db.getOption("lang") == "fr" &&
+                       db.rank("game", 100, ScoreType::Score) == 1;
+    _exit(shows ? SHOWS_EVERYTHING : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_MOUNT) GTEST_SKIP() << "no read-only place can be made here";
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == SHOWS_EVERYTHING) << status;
+  EXPECT_TRUE(readFile(documents / "data.db-journal") == journal);
+  EXPECT_TRUE(readFile(file) == bytes);
+
+  Database writable(documents);
+  EXPECT_EQ(writable.rank("game", 6, ScoreType::Time), 6);
+  EXPECT_EQ(writable.getOption("lang"), "fr");
 }
 
 }  // namespace

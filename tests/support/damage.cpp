@@ -1,5 +1,10 @@
 #include "support/damage.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 #include <string>
@@ -28,6 +33,29 @@ void spoilPage(const fs::path& file, const char* table) {
 
 void spoilTag(const fs::path& file) {
   std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(16, '\xA5');
+}
+
+void leaveHotJournal(const fs::path& file) {
+  const pid_t child = fork();
+  if (child == 0) {
+    store::Connection connection(file);
+    // With room for one page, changed pages reach the file before the transaction ends.
+    const bool changed = connection.run("PRAGMA cache_size = 1;") && connection.run("BEGIN;") &&
+                         connection.run("DELETE FROM hiscores;") &&
+                         connection.run(
+                             "INSERT INTO options (key, value) SELECT 'filler', randomblob(3000) FROM "
+                             "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+                             "SELECT i FROM n);");
+    _exit(changed ? 0 : 1);
+  }
+  waitpid(child, nullptr, 0);
+}
+
+bool seeReadOnly(const fs::path& folder) {
+  if (unshare(CLONE_NEWNS) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+  return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+         mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
 }
 
 FullDisk::FullDisk() {

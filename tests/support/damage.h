@@ -18,6 +18,14 @@ void spoilPage(const std::filesystem::path& file, const char* table);
 // Damages the tag at the head of the database, so that SQLite takes it for no database at all.
 void spoilTag(const std::filesystem::path& file);
 
+// Leaves a transaction that a kill cut off after some of its pages had reached the file, which takes every score
+// away: the journal beside the file is hot, and holds what the file held before.
+void leaveHotJournal(const std::filesystem::path& file);
+
+// For this process alone, makes the folder a read-only mount, as a place that no one may write. False where this
+// process may not make mounts; it has to be a child of the test's, as its threads would be in the way.
+bool seeReadOnly(const std::filesystem::path& folder);
+
 // Makes every write of this process fail, as a full disk does, for as long as it lives.
 class FullDisk {
  public:

@@ -15,14 +15,14 @@ constexpr std::string_view PARTIAL = ".part";
 }  // namespace
 
 // Writes beside the file and renames, so that the old one stands until the new one is complete. The partial file is
-// locked while it is written, so that another copy of the app that starts meanwhile leaves it be.
+// locked until it has its new name, so that another copy of the app that starts meanwhile leaves it be: on a share,
+// closing any descriptor of it would let go of the lock, so it is written through the lock's own.
 bool Recorder::replaceFile(const fs::path& path, std::span<const float> samples) {
   if (path.empty()) return false;  // there is nowhere to keep it
   const fs::path partial = path.string() + std::string(PARTIAL);
-  const std::optional<FileLock> writing = FileLock::tryTake(partial, true);
-  if (!writing) return false;  // another copy is writing the same take, or something that is no file has its name
-  sayIfUnlocked(*writing);
-  WavWriter writer(partial, Microphone::SAMPLE_RATE, 1);
+  const FileLock writing = FileLock::tryTake(partial, true);
+  if (!canWrite(writing, partial)) return false;
+  WavWriter writer(writing.descriptor(), Microphone::SAMPLE_RATE, 1);
   writer.write(samples);
   const bool written = writer.close();
 
@@ -33,8 +33,22 @@ bool Recorder::replaceFile(const fs::path& path, std::span<const float> samples)
   return false;
 }
 
+bool Recorder::canWrite(const FileLock& lock, const fs::path& partial) {
+  const std::string name = partial.filename().string();
+  switch (lock.state()) {
+    case FileLock::State::Held: return true;
+    case FileLock::State::Unlockable: sayIfUnlocked(lock); return true;
+    case FileLock::State::HeldElsewhere: trace("another copy of the app is writing {}", name); return false;
+    case FileLock::State::NotAFile: trace("something that is not a file has the name {}", name); return false;
+    case FileLock::State::Refused:
+      trace("{} cannot be written in the documents folder: {}", name, lock.error());
+      return false;
+  }
+  return false;
+}
+
 void Recorder::sayIfUnlocked(const FileLock& lock) {
-  if (lock.holds() || std::exchange(saidUnlocked_, true)) return;
+  if (lock.state() != FileLock::State::Unlockable || std::exchange(saidUnlocked_, true)) return;
   trace("the documents folder cannot lock files, so takes are written as if no other copy of the app ran");
 }
 
@@ -69,16 +83,17 @@ bool Recorder::stop() {
   return saved;
 }
 
-// What is not a regular file is no take, and is left alone.
+// What is not a regular file is no take, and is left alone, and so is what another copy of the app is writing.
 void Recorder::removeLeftovers() {
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(files_.document(""), error)) {
     if (!entry.path().string().ends_with(PARTIAL)) continue;
-    const std::optional<FileLock> leftOver = FileLock::tryTake(entry.path());
-    if (leftOver) sayIfUnlocked(*leftOver);
-    if (leftOver && fs::remove(entry.path(), error)) {
+    const FileLock leftOver = FileLock::tryTake(entry.path());
+    sayIfUnlocked(leftOver);
+    const FileLock::State state = leftOver.state();
+    if (state == FileLock::State::HeldElsewhere || state == FileLock::State::NotAFile) continue;
+    if (fs::remove(entry.path(), error))
       trace("removed {}, a recording that was cut off", entry.path().filename().string());
-    }
   }
 }
 

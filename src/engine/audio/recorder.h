@@ -35,6 +35,8 @@ class Recorder {
   // Deletes what takes that never ended, cut off by a kill or a power cut, left of their files.
   void removeLeftovers();
   bool replaceFile(const std::filesystem::path& path, std::span<const float> samples);
+  // Says on the console why a take cannot be written under the lock, if it cannot.
+  bool canWrite(const FileLock& lock, const std::filesystem::path& partial);
   // Once a run: without locks, a take that another copy is writing looks like one that a kill cut off.
   void sayIfUnlocked(const FileLock& lock);
 

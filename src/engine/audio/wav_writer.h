@@ -10,6 +10,8 @@ namespace jolo {
 class WavWriter {
  public:
   WavWriter(const std::filesystem::path& path, int sampleRate, int channels);
+  // Writes the file anew through a descriptor that stays its caller's, open after `close`.
+  WavWriter(int descriptor, int sampleRate, int channels);
   ~WavWriter();
 
   void write(std::span<const float> interleaved);
@@ -20,6 +22,8 @@ class WavWriter {
 
  private:
   struct File;
+  void begin(int sampleRate, int channels);
+
   std::unique_ptr<File> file_;
   bool good_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <utility>
 
@@ -16,9 +17,9 @@ namespace {
 constexpr Millis POLL_PERIOD = 20;
 constexpr mode_t OWNER_ONLY = 0600;
 
-// Refused access, as for a file that may not be written, is as good as no locks at all.
-bool cannotOpen(int error) {
-  return error == EACCES || error == EPERM || error == EROFS;
+// What a name that is no plain file gives: a link (not followed), a folder, a FIFO or a device that no one reads.
+bool isNoFile(int error) {
+  return error == ELOOP || error == EISDIR || error == ENXIO || error == ENODEV;
 }
 
 // Another process has it, or the call was cut short; anything else (EBADF from a share that locks by byte ranges
@@ -27,47 +28,62 @@ bool heldElsewhere(int error) {
   return error == EWOULDBLOCK || error == EINTR;
 }
 
+// Something other than a plain file has the name; a link is not followed. Nothing there yet is no obstacle.
+bool namesNoFile(const std::filesystem::path& path) {
+  struct stat named {};
+  return lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode);
+}
+
 }  // namespace
 
-// Without O_NONBLOCK, opening a FIFO would wait for a writer.
-std::optional<FileLock> FileLock::tryTake(const std::filesystem::path& path, bool make) {
-  const int flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (make ? O_CREAT : 0);
+// Such a name is never opened: opening a device can do something. Without O_NONBLOCK, opening a FIFO that took the
+// name meanwhile would wait for a writer; the descriptor's own check finds it.
+FileLock FileLock::tryTake(const std::filesystem::path& path, bool make) {
+  if (namesNoFile(path)) return {State::NotAFile, -1};
+  const int flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC | (make ? O_CREAT : 0);
   const int descriptor = open(path.c_str(), flags, OWNER_ONLY);
   if (descriptor < 0) {
-    if (cannotOpen(errno)) return FileLock(-1);
-    return std::nullopt;
+    const int error = errno;
+    return {isNoFile(error) ? State::NotAFile : State::Refused, -1, error};
   }
   struct stat status {};
   if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     close(descriptor);
-    return std::nullopt;
+    return {State::NotAFile, -1};
   }
-  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return FileLock(descriptor);
+  if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return {State::Held, descriptor};
   const int error = errno;
+  if (!heldElsewhere(error)) return {State::Unlockable, descriptor, error};
   close(descriptor);
-  if (heldElsewhere(error)) return std::nullopt;
-  return FileLock(-1);
+  return {State::HeldElsewhere, -1};
 }
 
 // Polls, as a lock that the system waits for cannot be given up after a while.
-std::optional<FileLock> FileLock::take(const std::filesystem::path& path, Millis patience, bool make) {
+FileLock FileLock::take(const std::filesystem::path& path, Millis patience, bool make) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<Millis, std::milli>(patience);
   for (;;) {
-    if (auto lock = tryTake(path, make)) return lock;
-    if (std::chrono::steady_clock::now() >= end) return std::nullopt;
+    FileLock lock = tryTake(path, make);
+    if (lock.state() != State::HeldElsewhere || std::chrono::steady_clock::now() >= end) return lock;
     std::this_thread::sleep_for(std::chrono::duration<Millis, std::milli>(POLL_PERIOD));
   }
 }
 
-FileLock::FileLock(FileLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+FileLock::FileLock(FileLock&& other) noexcept
+    : state_(other.state_), descriptor_(std::exchange(other.descriptor_, -1)), error_(other.error_) {}
 
 FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  std::swap(state_, other.state_);
   std::swap(descriptor_, other.descriptor_);
+  std::swap(error_, other.error_);
   return *this;
 }
 
 FileLock::~FileLock() {
   if (descriptor_ >= 0) close(descriptor_);
+}
+
+std::string FileLock::error() const {
+  return std::strerror(error_);
 }
 
 bool syncToDisk(const std::filesystem::path& path) {

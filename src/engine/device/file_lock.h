@@ -3,7 +3,7 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <string>
 
 #include "engine/time/millis.h"
 
@@ -11,13 +11,19 @@ namespace jolo {
 
 class FileLock {
  public:
-  // The lock on a regular file, unless another process has it; nothing either for what is not a regular file (a
-  // FIFO, a device, a folder), which is never waited on. With `make`, a file that is not there is made, for its owner
-  // only. The file is opened for writing, as a network share's locks need. Where the file cannot lock at all (a share
-  // without locks, a file that may not be written), the lock holds nothing, and the caller goes on alone.
-  static std::optional<FileLock> tryTake(const std::filesystem::path& path, bool make = false);
+  enum class State {
+    Held,           // by this process, for as long as the lock lives
+    HeldElsewhere,  // by another process
+    NotAFile,       // a folder, a FIFO, a device or a link has the name, and is never opened
+    Refused,        // the file cannot be opened for writing, or made: a read-only file or folder, a full disk
+    Unlockable,     // the file is open, but its folder keeps no locks, as a share without them
+  };
+
+  // A plain file, opened for writing, as a network share's locks need, and never through a link. With `make`, a file
+  // that is not there is made, for its owner only.
+  static FileLock tryTake(const std::filesystem::path& path, bool make = false);
   // Waits for another process to let go for at most `patience` ms.
-  static std::optional<FileLock> take(const std::filesystem::path& path, Millis patience, bool make = false);
+  static FileLock take(const std::filesystem::path& path, Millis patience, bool make = false);
 
   FileLock(FileLock&& other) noexcept;
   FileLock& operator=(FileLock&& other) noexcept;
@@ -25,13 +31,20 @@ class FileLock {
   FileLock& operator=(const FileLock&) = delete;
   ~FileLock();
 
-  // False where the file cannot lock.
-  bool holds() const { return descriptor_ >= 0; }
+  State state() const { return state_; }
+  bool holds() const { return state_ == State::Held; }
+  // The file, open for writing, while it is held or cannot lock; -1 otherwise. On a share, closing any other
+  // descriptor of the file lets go of the lock, so what is written under the lock is written through this one.
+  int descriptor() const { return descriptor_; }
+  // What the system said when the file was refused.
+  std::string error() const;
 
  private:
-  explicit FileLock(int descriptor) : descriptor_(descriptor) {}
+  FileLock(State state, int descriptor, int error = 0) : state_(state), descriptor_(descriptor), error_(error) {}
 
+  State state_;
   int descriptor_ = -1;
+  int error_ = 0;
 };
 
 // Asks the system to have the file's bytes, or a folder's names, on the disk before it returns.

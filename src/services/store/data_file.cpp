@@ -6,6 +6,7 @@
 #include "base/console.h"
 #include "engine/device/file_lock.h"
 #include "engine/device/files.h"
+#include "services/store/rollback.h"
 
 namespace jolo::store {
 namespace {
@@ -192,10 +193,13 @@ void readPastDamage(Connection& connection) {
 
 constexpr std::string_view TAG{"SQLite format 3\0", 16};
 
-// A copy of the file's bytes, with its tag written back: a file whose tag is damaged is no database to SQLite, though
-// every page may be sound. It can be read while another program holds the file.
+// A copy of the file's bytes, as last committed, with its tag written back: a file whose tag is damaged is no
+// database to SQLite, though every page may be sound. It can be read while another program holds or writes the file,
+// and where its journal cannot be rolled back.
 Connection fromBytes(const fs::path& file) {
   std::string bytes = readFile(file).value_or("");
+  if (auto journal = readFile(file.string() + "-journal"); journal && !journal->empty())
+    bytes = rolledBack(std::move(bytes), std::move(*journal));
   if (bytes.size() >= TAG.size()) bytes.replace(0, TAG.size(), TAG);
   Connection copy = Connection::ofBytes(bytes);
   readPastDamage(copy);
@@ -273,7 +277,7 @@ DataFile replaceDamaged(Connection damaged, const fs::path& file) {
 // Another program holds the file, and waiting longer would keep the child waiting. What that program last committed
 // is in the file's bytes all the same.
 DataFile heldCopy(const fs::path& file, std::string_view who) {
-  DataFile copy{inMemory(), true};
+  DataFile copy{inMemory(), who};
   Connection bytes = fromBytes(file);
   carryOver(bytes, copy.connection,
             fmt::format("the database is held by {}, and this run's changes wait in memory until it lets go; read "
@@ -283,18 +287,39 @@ DataFile heldCopy(const fs::path& file, std::string_view who) {
 }
 
 // The lock lies on a file of its own, opened for writing, as the locks of a network share need. One on "data.db" itself
-// would be SQLite's business, and lost whenever the app closes a connection to it.
-fs::path lockFileOf(const fs::path& file) {
-  return file.string() + ".lock";
+// would be SQLite's business, and lost whenever the app closes a connection to it. The first name is "data.db.lock";
+// where that is taken by what is no plain file that this app may write (a folder, a FIFO, a link, another user's
+// file), the next, "data.db.lock2" and so on, serves, as for a set-aside: every copy of the app comes to the same one.
+fs::path lockFileOf(const fs::path& file, int n) {
+  return file.string() + ".lock" + (n > 1 ? std::to_string(n) : "");
 }
 
-// Nothing while another copy of the app repairs the file. Where the folder cannot lock at all, the repair goes on
-// without the lock.
+constexpr int MOST_LOCK_NAMES = 10;
+constexpr std::string_view ALONE = "so it is repaired as if no other copy of the app ran";
+
+// Nothing while another copy of the app repairs the file. Where the folder cannot lock, or no lock file can be made,
+// the repair goes on without the lock.
 std::optional<FileLock> takeRepairLock(const fs::path& file, Millis patience) {
-  std::optional<FileLock> lock = FileLock::take(lockFileOf(file), patience, true);
-  if (lock && !lock->holds())
-    trace("the folder of the database cannot lock files, so it is repaired as if no other copy of the app ran");
-  return lock;
+  for (int n = 1;; ++n) {
+    const fs::path name = lockFileOf(file, n);
+    FileLock lock = FileLock::take(name, patience, true);
+    switch (lock.state()) {
+      case FileLock::State::Held: return lock;
+      case FileLock::State::HeldElsewhere: return std::nullopt;
+      case FileLock::State::Unlockable: trace("the folder of the database cannot lock files, {}", ALONE); return lock;
+      case FileLock::State::Refused:
+        if (!isFree(name)) break;
+        trace("the lock file {} cannot be made ({}), {}", name.filename().string(), lock.error(), ALONE);
+        return lock;
+      case FileLock::State::NotAFile: break;
+    }
+    if (n == MOST_LOCK_NAMES) {
+      trace("no name for a lock file is free beside the database, {}", ALONE);
+      return lock;
+    }
+    trace("{} is not a plain file that this app may write, so the repair locks {}", name.filename().string(),
+          lockFileOf(file, n + 1).filename().string());
+  }
 }
 
 constexpr std::string_view ANOTHER_PROGRAM = "another program";
@@ -346,10 +371,20 @@ constexpr Millis REPAIR_PATIENCE = 3000;  // far longer than a repair of any fam
 
 }  // namespace
 
+// A file that cannot be written where it lies, beside a journal that has to be rolled back first, cannot be read
+// there either. Where there is no file, there is nothing to read.
 DataFile copyToMemory(Connection& from, const fs::path& file) {
   if (from.foundLock()) return heldCopy(file, ANOTHER_PROGRAM);
   DataFile copy{inMemory()};
-  carryOver(from, copy.connection, "options and scores will last for this run only");
+  constexpr std::string_view WHY = "options and scores will last for this run only";
+  if (isFree(file) || from.run("SELECT count(*) FROM sqlite_schema;")) {
+    carryOver(from, copy.connection, WHY);
+  } else {
+    Connection bytes = fromBytes(file);
+    const bool journal = !isFree(file.string() + "-journal");
+    carryOver(bytes, copy.connection,
+              fmt::format("{}; read from a copy of the file{}", WHY, journal ? " with its journal rolled back" : ""));
+  }
   return copy;
 }
 

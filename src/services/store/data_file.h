@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string_view>
 
 #include "services/store/connection.h"
 
@@ -11,8 +12,11 @@ namespace jolo::store {
 
 struct DataFile {
   Connection connection;
-  // Another program holds the file, so the run goes on in memory; what it changes has to reach the file later.
-  bool heldElsewhere = false;
+  // Who holds the file, when another program or another copy of the app does, so that the run goes on in memory;
+  // what it changes has to reach the file later. Empty otherwise.
+  std::string_view holder;
+
+  bool heldElsewhere() const { return !holder.empty(); }
 };
 
 // A damaged file, or one whose tables are not as the store makes them, gives up every row that can still be read to

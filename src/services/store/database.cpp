@@ -13,6 +13,8 @@ namespace jolo {
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // Every query of scores leaves out what no game can give, which a damaged or edited file may hold: text, NULL, the
 // infinities, a negative time, and more than a counter of doubles reaches by adding whole points. BETWEEN, unlike
 // abs(), takes the smallest 64-bit integer in its stride.
@@ -43,11 +45,11 @@ Database::Database(const std::filesystem::path& documents) : Database(documents,
 Database::Database(const std::filesystem::path& documents, store::DataFile opened)
     : file_(documents.empty() ? documents : documents / "data.db"),
       connection_(std::move(opened.connection)),
-      heldElsewhere_(opened.heldElsewhere) {}
+      holder_(opened.holder) {}
 
 Database::~Database() {
   saveWaitingChanges(store::Connection::LOCK_PATIENCE);
-  if (heldElsewhere_) trace("the database is still held by another program; this run's changes are lost");
+  if (hasWaitingChanges()) trace("the database is still held by {}; this run's changes are lost", holder_);
 }
 
 std::optional<std::string> Database::getOption(std::string_view key) {
@@ -135,15 +137,20 @@ void Database::change(std::initializer_list<Statement> statements) {
   if (!connection_.isFile()) return;
   store::DataFile copy = store::copyToMemory(connection_, file_);
   connection_ = std::move(copy.connection);
-  heldElsewhere_ = copy.heldElsewhere;
+  holder_ = copy.holder;
   if (tryChange(statements)) keepUnsaved(statements);
 }
 
 void Database::reopen() {
-  trace("the database was replaced while this copy of the app ran, so it is opened again by its name");
+  std::error_code failure;
+  if (fs::exists(file_, failure)) {
+    trace("the database was replaced while this copy of the app ran, so it is opened again by its name");
+  } else {
+    trace("the database was deleted while this copy of the app ran, so a new one is made by its name");
+  }
   store::DataFile opened = store::openDataFile(file_.parent_path());
   connection_ = std::move(opened.connection);
-  heldElsewhere_ = opened.heldElsewhere;
+  holder_ = opened.holder;
 }
 
 bool Database::repairRefusingFile(std::initializer_list<Statement> statements) {
@@ -153,12 +160,12 @@ bool Database::repairRefusingFile(std::initializer_list<Statement> statements) {
   store::DataFile repaired = store::repairDataFile(
       file_, [statements](store::Connection& file) { return runTogether(file, statements, false); });
   connection_ = std::move(repaired.connection);
-  heldElsewhere_ = repaired.heldElsewhere;
+  holder_ = repaired.holder;
   return true;
 }
 
 void Database::keepUnsaved(std::initializer_list<Statement> statements) {
-  if (!heldElsewhere_) return;
+  if (!hasWaitingChanges()) return;
   std::vector<Unsaved>& change = unsaved_.emplace_back();
   for (const Statement& statement : statements) {
     Unsaved& kept = change.emplace_back(Unsaved{std::string(statement.sql), {}});
@@ -167,9 +174,9 @@ void Database::keepUnsaved(std::initializer_list<Statement> statements) {
 }
 
 void Database::saveWaitingChanges(int patience) {
-  if (!heldElsewhere_) return;
+  if (!hasWaitingChanges()) return;
   std::optional<store::DataFile> opened = store::openWhenFree(file_, patience);
-  if (!opened || opened->heldElsewhere) return;
+  if (!opened || opened->heldElsewhere()) return;
   if (!opened->connection.isFile()) return stopWaiting("the file cannot be repaired");
   store::Connection& file = opened->connection;
   const auto run = [&file](const Unsaved& statement) {
@@ -186,14 +193,14 @@ void Database::saveWaitingChanges(int patience) {
   }
   trace("the database can be written again, and now keeps what this run changed ({} changes)", unsaved_.size());
   connection_ = std::move(file);
-  heldElsewhere_ = false;
+  holder_ = {};
   unsaved_.clear();
 }
 
 // What this run changed stays in memory, where it has been all along.
 void Database::stopWaiting(std::string_view why) {
   trace("the database is free again, but this run's changes cannot reach it ({}); they last until the app closes", why);
-  heldElsewhere_ = false;
+  holder_ = {};
   unsaved_.clear();
 }
 

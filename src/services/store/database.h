@@ -58,7 +58,7 @@ class Database {
   // While this run's changes wait for a program that holds the file, writes them once it lets go, waiting for it for
   // at most `patience` ms. The app calls it often, so that a kill soon after loses nothing.
   void saveWaitingChanges(int patience);
-  bool hasWaitingChanges() const { return heldElsewhere_; }
+  bool hasWaitingChanges() const { return !holder_.empty(); }
 
  private:
   using Values = std::initializer_list<store::Connection::Value>;
@@ -81,7 +81,7 @@ class Database {
   // In one transaction, which is kept only with `commit`.
   static bool runTogether(store::Connection& connection, std::initializer_list<Statement> statements, bool commit);
   void keepUnsaved(std::initializer_list<Statement> statements);
-  // A file that another copy of the app has replaced, by a repair, is opened again by its name.
+  // A file that another copy of the app has replaced, by a repair, or that was deleted, is opened again by its name.
   void reopen();
   // A file that refuses a write for what it holds is repaired, once, as a damaged one is.
   bool repairRefusingFile(std::initializer_list<Statement> statements);
@@ -90,7 +90,7 @@ class Database {
 
   std::filesystem::path file_;
   store::Connection connection_;
-  bool heldElsewhere_ = false;
+  std::string_view holder_;  // who holds the file while this run's changes wait for it
   bool repairedForWrites_ = false;
   std::vector<std::vector<Unsaved>> unsaved_;  // changes, each one transaction
 };
