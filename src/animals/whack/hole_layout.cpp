@@ -1,7 +1,6 @@
 #include "animals/whack/hole_layout.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "config/layout.h"
@@ -57,15 +56,15 @@ class Placer {
   Vector place(Vector own, int row) {
     const float inward = own.x < middle_ ? 1 : -1;
     Vector best = own;
-    Cost least{.hiddenFaces = INT_MAX};
+    Cost least = costOf(own, row, 0);
     for (const Vector move : moves_) {
+      if (least.isClear()) break;
       const Vector place = own + Vector(move.x * inward, move.y);
       const Cost cost = costOf(place, row, lengthOf(move));
       if (cost < least) {
         least = cost;
         best = place;
       }
-      if (least.isClear()) break;
     }
     laid_.push_back({best, row});
     return best;
