@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include <set>
 
+#include "animals/puppet/animal_sprite.h"
+#include "animals/whack/hole_layout.h"
 #include "animals/whack/level_generator.h"
 #include "animals/whack/scoring.h"
 #include "components/hud/panel_component.h"
@@ -9,6 +12,7 @@
 #include "services/flow/scene.h"
 #include "services/store/database.h"
 #include "support/hiscore_printer.h"
+#include "support/meadow_look.h"
 #include "support/whacker.h"
 
 namespace jolo::whack {
@@ -60,8 +64,9 @@ float shareUnder(const Rect& box, const Rect& other) {
 }
 
 // A tall animal in a corner of the back row keeps its size, as its neighbours do, and shows its face: its hole moves
-// down or in from the edge on a shape where the HUD would cover its head.
-TEST(Whack, EveryAnimalShowsItsFaceAtItsSizeAndNoneUnderThePauseButtonOrTheScore) {
+// down or in from the edge on a shape where the HUD would cover its head, and the holes round it make room, so that
+// every rim stays whole.
+TEST(Whack, EveryAnimalShowsItsFaceAtItsSizeAndNoneUnderThePauseButtonOrTheScoreWithEveryRimWhole) {
   for (const DeviceInfo& device : everyScreenShape()) {
     const std::string where =
         device.model + " " + std::to_string(device.screenWidth) + "x" + std::to_string(device.screenHeight);
@@ -71,7 +76,9 @@ TEST(Whack, EveryAnimalShowsItsFaceAtItsSizeAndNoneUnderThePauseButtonOrTheScore
                                 child.pixels(ScoreComponent::areaOf(child.app(), {}, LONGEST_SCORE))};
     float worst = 0;
     HeadWatch watch;
+    RimWatch rims;
     child.playToTable([&](const std::string& animal) {
+      rims.look(child.objects());
       child.wait(500 + 300);
       watch.look(child);
       for (const VisibleObject& head : child.findAll("_head")) {
@@ -81,7 +88,56 @@ TEST(Whack, EveryAnimalShowsItsFaceAtItsSizeAndNoneUnderThePauseButtonOrTheScore
     });
     EXPECT_EQ(worst, 0) << where;
     watch.expectFaces(where);
+    rims.expectWhole(where);
   }
+}
+
+// A kind that always shows little of its head fails, though it never shows much more.
+TEST(Whack, TheWatchOnTheFacesHasAFloorOfItsOwn) {
+  HeadWatch watch;
+  for (const char* kind : {"bear", "bird", "cat", "dog", "lion", "monkey", "mouse", "pig", "rabbit", "tiger"}) {
+    watch.shares[kind].add(kind == std::string_view("lion") ? 0.3F : 0.8F);
+    watch.widths[kind].add(100);
+  }
+  EXPECT_NONFATAL_FAILURE(watch.expectFaces("a test"), "lion on a test");
+}
+
+// Where no place within a hole's reach shows every face, it takes the place within its reach that shows the most,
+// whatever the holes behind it ask of it.
+TEST(Whack, WithNoRoomForEveryFaceAHoleShowsTheMostItCanWithinItsReach) {
+  Child child;
+  child.openActivity("whack");
+  Services& app = child.app();
+  std::vector<PopupFigure> figures;
+  for (const VocabEntry& animal : app.vocab.animals) figures.emplace_back(AnimalSprite(app, animal.word));
+  const auto faces = [&](Vector hole, const Rect& sky) {
+    return std::ranges::count_if(figures, [&](const auto& figure) { return figure.showsFace(hole, lipOf(hole), sky); });
+  };
+  // The sky is open only low down on the left: there, and nowhere else, some animals show their faces.
+  const Layout& system = app.system;
+  const Rect sky{0, system.height * 0.4F, system.width * 0.4F, system.height};
+  bool someFaces = false;
+  for (const std::vector<int>& layout : {std::vector{2, 2}, {3, 3}, {2, 3, 2}, {3, 2, 3}, {3, 3, 3}}) {
+    const auto own = layHoles(system, layout, sky, {});
+    const auto laid = layHoles(system, layout, sky, figures);
+    for (size_t row = 0; row < own.size(); ++row) {
+      for (size_t hole = 0; hole < own[row].size(); ++hole) {
+        const Vector from = own[row][hole];
+        const float inward = from.x < system.width / 2 ? 1 : -1;
+        const Vector move = (laid[row][hole] - from).scaledBy({inward, 1});
+        EXPECT_TRUE(move.x >= 0 && move.x <= FARTHEST_IN && move.y >= 0 && move.y <= FARTHEST_DOWN)
+            << move.x << ", " << move.y << " from " << from.x << ", " << from.y;
+        long most = 0;
+        for (float down = 0; down <= FARTHEST_DOWN; down += 2) {
+          for (float in = 0; in <= FARTHEST_IN; in += 2)
+            most = std::max(most, faces(from + Vector(in * inward, down), sky));
+        }
+        EXPECT_EQ(faces(laid[row][hole], sky), most) << "at " << from.x << ", " << from.y;
+        someFaces = someFaces || (most > 0 && most < std::ssize(figures));
+      }
+    }
+  }
+  EXPECT_TRUE(someFaces);
 }
 
 TEST(Whack, AWrongAnimalCostsOnceAndAMissedTurnCostsTime) {

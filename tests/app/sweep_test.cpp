@@ -1,7 +1,8 @@
 // Every game of every taught language, played to its score table on every shape of screen that a family's device
 // may have, by a child who answers right and by one who drops balls where they do not fit and taps at random. It
 // checks what a child relies on: the game ends on its table, a hole holds one ball, every ball stays in the
-// picture, no head rises under the HUD, and no clip is missing (which every test child checks as it ends).
+// picture, no head rises under the HUD, every rim in the meadow is whole, and no clip is missing (which every test
+// child checks as it ends).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "components/hud/score_component.h"
 #include "config/lesson_data.h"
 #include "support/ball_player.h"
+#include "support/meadow_look.h"
 #include "support/seeker.h"
 #include "support/speaker.h"
 #include "support/tile_player.h"
@@ -80,7 +82,9 @@ void playWhack(const Run& run) {
   const std::vector<Rect> hud{child.pixels(PanelComponent::pauseButtonAreaOf(child.app().system, TOP_LEFT)),
                               child.pixels(ScoreComponent::areaOf(child.app(), {}, LONGEST_SCORE))};
   HeadWatch watch;
+  RimWatch rims;
   child.playToTable([&](const std::string& animal) {
+    rims.look(child.objects());
     child.wait(500 + 300);
     watch.look(child);
     for (const VisibleObject& head : child.findAll("_head")) {
@@ -90,6 +94,7 @@ void playWhack(const Run& run) {
     for (const auto& head : child.findAll(animal + "_head")) child.touch(head);
   });
   watch.expectFaces(run.where());
+  rims.expectWhole(run.where());
 }
 
 void playSilhouettes(const Run& run) {

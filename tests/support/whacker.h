@@ -141,10 +141,16 @@ struct HeadWatch {
     }
   }
 
-  // Every kind showed at least half as much of its head as it did at best, with its eyes, and kept its size.
+  static constexpr float LEAST_SHOWN = 0.5F;  // of a head, and of the most that its kind showed
+
+  // Every kind showed at least half of its head, and at least half as much as it did at best, with its eyes, and
+  // kept its size.
   void expectFaces(const std::string& where) const {
     EXPECT_EQ(widths.size(), 10U) << where;
-    for (const auto& [kind, share] : shares) EXPECT_GE(share.spread(), 0.5F) << kind << " on " << where;
+    for (const auto& [kind, share] : shares) {
+      EXPECT_GE(share.least, LEAST_SHOWN) << kind << " on " << where;
+      EXPECT_GE(share.spread(), LEAST_SHOWN) << kind << " on " << where;
+    }
     for (const auto& [kind, width] : widths) EXPECT_GT(width.spread(), 0.9F) << kind << " on " << where;
     EXPECT_TRUE(eyesHidden.empty()) << eyesHidden.front() << " with its eyes hidden on " << where;
   }

@@ -10,9 +10,6 @@ namespace {
 
 constexpr Vector HOLE_SPACING{160, 95};
 constexpr float HOLE_DROP = HOLE_SIZE.y * 0.4F;  // the opening is near the top of the picture
-// How far a hole may move so that an animal shows its face, and in what steps.
-constexpr float FARTHEST_DOWN = 60;
-constexpr float FARTHEST_IN = 60;
 constexpr float MOVE_STEP = 2;
 
 // How many steps from the middle the one at `index` of `count` stands.
@@ -20,44 +17,84 @@ float fromMiddle(int index, int count) {
   return static_cast<float>(index) - static_cast<float>(count - 1) / 2;
 }
 
-bool showsEveryFace(Vector hole, const Rect& openSky, const std::vector<PopupFigure>& figures) {
-  return std::ranges::all_of(figures,
-                             [&](const PopupFigure& figure) { return figure.showsFace(hole, lipOf(hole), openSky); });
+// What a place costs, worst first: the animals that cannot show their face there, the twins behind that cannot peek
+// past, the rims round it that its pictures cover or that cover it, and how far it lies from the hole's own place.
+struct Cost {
+  int hiddenFaces = 0;
+  int hiddenTwins = 0;
+  int coveredRims = 0;
+  float move = 0;
+
+  auto operator<=>(const Cost&) const = default;
+  bool isClear() const { return hiddenFaces == 0 && hiddenTwins == 0 && coveredRims == 0; }
+};
+
+// A hole that moves in from the edge comes nearer its neighbour, which then has to move too; one that moves down
+// only bends its row.
+constexpr float INWARD_COST = 2;
+
+float lengthOf(Vector move) {
+  return move.scaledBy({INWARD_COST, 1}).getSquareLength();
 }
 
-// A hole in a top corner, beside the pause button or the score, would let a tall animal show only its ears: it moves
-// down or in from the edge, as little as lets every animal show its face.
-Vector clearOfHud(Vector centre, float middle, const Rect& openSky, const std::vector<PopupFigure>& figures) {
-  if (showsEveryFace(centre, openSky, figures)) return centre;
-  const float inward = centre.x < middle ? 1 : -1;
-  Vector best = centre + Vector(0, FARTHEST_DOWN);
-  float bestMove = INFINITY;
+// The moves within a hole's reach, least first: `x` in from the edge, `y` down.
+std::vector<Vector> movesInReach() {
+  std::vector<Vector> moves;
   for (float down = 0; down <= FARTHEST_DOWN; down += MOVE_STEP) {
-    for (float in = 0; in <= FARTHEST_IN; in += MOVE_STEP) {
-      const Vector place = centre + Vector(in * inward, down);
-      const float move = in * in + down * down;
-      if (move < bestMove && showsEveryFace(place, openSky, figures)) {
+    for (float in = 0; in <= FARTHEST_IN; in += MOVE_STEP) moves.emplace_back(in, down);
+  }
+  std::ranges::stable_sort(moves, {}, lengthOf);
+  return moves;
+}
+
+class Placer {
+ public:
+  Placer(const Rect& openSky, const std::vector<PopupFigure>& figures, float middle)
+      : openSky_(openSky), figures_(figures), middle_(middle) {}
+
+  // Rows from the back, so that every hole is laid after those behind it.
+  Vector place(Vector own, int row) {
+    const float inward = own.x < middle_ ? 1 : -1;
+    Vector best = own;
+    Cost least = costOf(own, row, 0);
+    for (const Vector move : moves_) {
+      if (least.isClear()) break;
+      const Vector place = own + Vector(move.x * inward, move.y);
+      const Cost cost = costOf(place, row, lengthOf(move));
+      if (cost < least) {
+        least = cost;
         best = place;
-        bestMove = move;
       }
     }
+    laid_.push_back({best, row});
+    return best;
   }
-  return best;
-}
 
-// Two animals of a kind, one behind the other, may both be named: the one in front stands low enough to let the one
-// behind peek past it, where the HUD keeps both at one height.
-float lowEnoughToPeekPast(Vector front, Vector behind, const Rect& openSky, const std::vector<PopupFigure>& figures) {
-  if (std::abs(front.x - behind.x) >= HOLE_SIZE.x) return front.y;
-  const auto letsPeek = [&](float y) {
-    return std::ranges::all_of(figures, [&](const PopupFigure& figure) {
-      return figure.peeksPast(behind, {front.x, y}, openSky);
-    });
+ private:
+  struct Laid {
+    Vector centre;
+    int row;
   };
-  float y = front.y;
-  while (y < front.y + FARTHEST_DOWN && !letsPeek(y)) y += MOVE_STEP;
-  return y;
-}
+
+  Cost costOf(Vector place, int row, float move) const {
+    Cost cost{.move = move};
+    for (const PopupFigure& figure : figures_) cost.hiddenFaces += !figure.showsFace(place, lipOf(place), openSky_);
+    for (const Laid& other : laid_) {
+      const bool behind = other.row > row && std::abs(other.centre.x - place.x) < HOLE_SIZE.x;
+      for (const PopupFigure& figure : figures_)
+        cost.hiddenTwins += behind && !figure.peeksPast(other.centre, place, openSky_);
+      cost.coveredRims += (drawnOver(place, other.centre) && coversRim(place, other.centre)) ||
+                          (drawnOver(other.centre, place) && coversRim(other.centre, place));
+    }
+    return cost;
+  }
+
+  const Rect& openSky_;
+  const std::vector<PopupFigure>& figures_;
+  float middle_;
+  std::vector<Vector> moves_ = movesInReach();
+  std::vector<Laid> laid_;
+};
 
 }  // namespace
 
@@ -65,19 +102,15 @@ std::vector<std::vector<Vector>> layHoles(const Layout& system, const std::vecto
                                           const Rect& openSky, const std::vector<PopupFigure>& figures) {
   const Vector spacing = HOLE_SPACING.scaledBy({1, system.isPad ? 1 : system.thinness});
   const auto rows = static_cast<int>(holesPerRow.size());
+  Placer placer(openSky, figures, system.width / 2);
   std::vector<std::vector<Vector>> centres;
   for (int row = rows - 1; row >= 0; --row) {
     const int count = holesPerRow[static_cast<size_t>(row)];
     auto& line = centres.emplace_back();
     for (int column = 0; column < count; ++column) {
-      const Vector place = system.centre() + spacing.scaledBy({fromMiddle(column, count), -fromMiddle(row, rows)}) +
-                           Vector(0, HOLE_DROP);
-      line.push_back(clearOfHud(place, system.width / 2, openSky, figures));
-    }
-  }
-  for (size_t row = 1; row < centres.size(); ++row) {
-    for (Vector& front : centres[row]) {
-      for (const Vector behind : centres[row - 1]) front.y = lowEnoughToPeekPast(front, behind, openSky, figures);
+      const Vector own = system.centre() + spacing.scaledBy({fromMiddle(column, count), -fromMiddle(row, rows)}) +
+                         Vector(0, HOLE_DROP);
+      line.push_back(placer.place(own, row));
     }
   }
   return centres;

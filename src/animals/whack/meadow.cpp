@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <numeric>
+
 #include "animals/whack/hole_layout.h"
 #include "base/random.h"
 #include "config/layout.h"
@@ -25,6 +27,20 @@ std::string pictureName(const DisplayObject& object) {
   return object.describe().value_or(Description()).name;
 }
 
+// The holes from the highest on the screen, which is the farthest, to the lowest, with those at one height together:
+// the order in which the layout takes them to be drawn.
+std::vector<std::vector<size_t>> byDepth(const std::vector<Vector>& centres) {
+  std::vector<size_t> order(centres.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, {}, [&](size_t hole) { return centres[hole].y; });
+  std::vector<std::vector<size_t>> depths;
+  for (const size_t hole : order) {
+    if (depths.empty() || centres[depths.back().front()].y != centres[hole].y) depths.emplace_back();
+    depths.back().push_back(hole);
+  }
+  return depths;
+}
+
 }  // namespace
 
 Meadow::Meadow(Services& app, const Level& level, const Rect& openSky, const std::vector<PopupFigure>& figures)
@@ -33,16 +49,21 @@ Meadow::Meadow(Services& app, const Level& level, const Rect& openSky, const std
   add<Rectangle>(Rect::at({}, system.size()), GRASS);
   addTufts();
 
-  for (const std::vector<Vector>& row : layHoles(system, level.layout, openSky, figures)) {
+  std::vector<Vector> centres;
+  for (const std::vector<Vector>& row : layHoles(system, level.layout, openSky, figures))
+    centres.insert(centres.end(), row.begin(), row.end());
+  std::vector<Group*> animalsOf(centres.size());
+  for (const std::vector<size_t>& depth : byDepth(centres)) {
     auto& backs = add<Group>();
     auto& animals = add<Group>();
     auto& fronts = add<Group>();
-    for (const Vector centre : row) {
-      holes_.push_back({animals.add<Group>(), centre});
-      addHole(backs, fronts, centre);
+    for (const size_t hole : depth) {
+      animalsOf[hole] = &animals.add<Group>();
+      addHole(backs, fronts, centres[hole]);
     }
     for (Group* layer : {&backs, &fronts}) DepthSorter::sort(*layer, pictureName);
   }
+  for (size_t hole = 0; hole < centres.size(); ++hole) holes_.push_back({*animalsOf[hole], centres[hole]});
   addPicture(*this, fmt::format("scenery/front{}", level.index), {system.width, FOREGROUND_HEIGHT},
              {system.width / 2, system.height - FOREGROUND_HEIGHT / 2}, false);
 }
