@@ -19,19 +19,14 @@ _QUIETEST_VOICE_VOLUME = 0.7
 _MUSIC_VOLUME = 0.6
 _SPEECH = -45  # dB below a clip's loudest moment: quieter than this, and away from its words, is silence
 _MOST_QUIET = 0.1  # seconds of silence that a clip may hold before its words or after them
-# A voice that falls by this many semitones from where it was over the last 40 ms has not followed a melody: speech
-# glides by a semitone or two in that time, and a tone's melody by three at most, while a pitch track that loses the
-# voice lands an octave (12 semitones) down, or 5 or more once the median of the points before it has begun to follow
-# the fall. The reshaping lost hold of the voice there, and left it at the synthesiser's own pitch, about an octave
-# lower.
-_DROP = 5
-_JUST_BEFORE = 8  # points of the pitch track, 40 ms, whose median is where the voice was
-_LOWEST = 0.35  # of a narrator's pitch: the pitch track looks this low for half of the narrator's lowest notes
-_LONGEST_HALVING = 0.03  # seconds
 # A voice that glides down slowly enough for the median to follow still ends below half of where its narrator
 # speaks, and no narrator's words lie that low for longer than a creak.
 _HALF = 12  # semitones below the narrator's median pitch
 _LONGEST_UNDER_HALF = 0.03  # seconds
+# A line opens on the same consonant in every tone, as long in one as in another give or take its pace. A trim that
+# mistakes a soft one for silence leaves a short burst of it.
+_SHORTEST_CONSONANT = 0.04  # seconds before the voice sets in: shorter, it may be a plosive's burst
+_CUT_CONSONANT = 1 / 3  # of the longest that the same line opens on in another tone
 
 
 @dataclass
@@ -46,66 +41,30 @@ class Measures:
     speechless: bool = False  # a voice's clip with no words in it
     halved: float = 0.0  # seconds: the longest time that a voice is an octave below where it just was, or is next
     low: tuple = (np.empty(0), np.empty(0))  # a voice's pitch track reaching far below its narrator: times, notes
+    opening: float = 0.0  # seconds from a voice's first sound to its first voiced moment
 
 
 def _read(target):
     return files.read_sound(files.RESOURCES / target.out)
 
 
-def _dropped(times, notes) -> float:
-    """The longest time, in seconds, from the first to the last point of a pitch track that lie an octave or so
-    below where the voice was just before, within one voiced stretch."""
-    longest, recent, start, before = 0.0, [], None, 0.0
-    for index, (time, note) in enumerate(zip(times, notes)):
-        if index and time - times[index - 1] > 2.5 * praat.STEP:  # the voice paused
-            recent, start = [], None
-        if start is not None and note <= before - _DROP:
-            longest = max(longest, time - start)
-            continue
-        start = None
-        if recent and note <= np.median(recent[-_JUST_BEFORE:]) - _DROP:
-            start, before = time, np.median(recent[-_JUST_BEFORE:])
-            continue
-        recent.append(note)
-    return longest
-
-
-def halved(times, notes) -> float:
-    """The longest time, in seconds, from the first to the last point of a pitch track (times, and MIDI notes) that
-    lie an octave or so below where the voice was just before, or where it is just after: a vowel may also open an
-    octave low."""
-    times, notes = np.asarray(times, float), np.asarray(notes, float)
-    return max(_dropped(times, notes), _dropped(-times[::-1], notes[::-1]))
-
-
-def under(times, notes, floor: float) -> float:
-    """The longest time, in seconds, from the first to the last point of a voiced stretch that all lie below the
-    floor, a MIDI note."""
-    longest, start = 0.0, None
-    for index, (time, note) in enumerate(zip(times, notes)):
-        if index and time - times[index - 1] > 2.5 * praat.STEP:  # the voice paused
-            start = None
-        if note >= floor:
-            start = None
-            continue
-        start = time if start is None else start
-        longest = max(longest, time - start)
-    return longest
-
-
 def measure(target, sound, size: int) -> Measures:
-    notes, quiet, speechless, lowest, low = None, 0.0, False, 0.0, (np.empty(0), np.empty(0))
-    if isinstance(target, Clip):
-        notes = praat.pitch_track(sound, (target.voice.pitch * 0.6, target.voice.pitch * 2.2))[1]
-        low = praat.pitch_track(sound, (target.voice.pitch * _LOWEST, target.voice.pitch * 2.2))
-        lowest = halved(*low)
-        words = dsp.spoken(sound, _SPEECH)
-        speechless = words.stop == words.start
-        quiet = max(words.start, len(sound) - words.stop) / dsp.RATE
-    onset = dsp.audible(sound, -45).start / dsp.RATE
+    onset = dsp.audible(sound, _SPEECH).start / dsp.RATE
     loudness = dsp.loudness(sound) if np.any(sound) else -np.inf
     peak = dsp.peak(sound) if np.any(sound) else -np.inf
-    return Measures(size, len(sound) / dsp.RATE, onset, peak, loudness, notes, quiet, speechless, lowest, low)
+    measures = Measures(size, len(sound) / dsp.RATE, onset, peak, loudness, notes=None, quiet=0.0)
+    if isinstance(target, Clip):
+        words = dsp.spoken(sound, _SPEECH)
+        first = dsp.spoken(sound, _SPEECH, lead=dsp.SOFTEST_CONSONANT).start  # a soft first consonant is no silence
+        low = praat.pitch_track(sound, (target.voice.pitch * praat.LOWEST, target.voice.pitch * 2.2))
+        measures.onset = min(onset, first / dsp.RATE)
+        times, measures.notes = praat.pitch_track(sound, (target.voice.pitch * 0.6, target.voice.pitch * 2.2))
+        measures.quiet = max(first, len(sound) - words.stop) / dsp.RATE
+        measures.speechless = words.stop == words.start
+        measures.halved, measures.low = praat.halved(*low), low
+        if len(times):
+            measures.opening = times[0] - dsp.audible(sound, dsp.SOFTEST_CONSONANT).start / dsp.RATE
+    return measures
 
 
 def _measure(target) -> Measures:
@@ -142,7 +101,7 @@ def _halvings(clips, measured):
         return
     worst = max(clips, key=lambda clip: measured[clip.out].halved)
     longest = f"{measured[worst.out].halved * 1000:.0f} ms, in {Path(worst.out).stem}"
-    over = [Path(clip.out).stem for clip in clips if measured[clip.out].halved > _LONGEST_HALVING]
+    over = [Path(clip.out).stem for clip in clips if measured[clip.out].halved > praat.LONGEST_HALVING]
     yield not over, f"longest octave drop of the voice {longest}{f' {over}' if over else ''}"
     for narrator in sorted({clip.narrator for clip in clips}):
         theirs = [clip for clip in clips if clip.narrator == narrator]
@@ -150,11 +109,25 @@ def _halvings(clips, measured):
         if not pitched:
             continue
         floor = np.median(np.concatenate(pitched)) - _HALF
-        lows = {Path(clip.out).stem: under(*measured[clip.out].low, floor) for clip in theirs}
+        lows = {Path(clip.out).stem: praat.under(*measured[clip.out].low, floor) for clip in theirs}
         worst = max(lows, key=lows.get)
         over = [stem for stem, time in lows.items() if time > _LONGEST_UNDER_HALF]
         found = f"{narrator}: longest below half of the narrator's pitch {lows[worst] * 1000:.0f} ms, in {worst}"
         yield not over, f"{found}{f' {over}' if over else ''}"
+
+
+def _first_consonants(clips, measured):
+    """A word whose first consonant is cut short starts on another sound: "¡Cerdo!" heard as "¡Erdo!"."""
+    lines = {}
+    for clip in clips:
+        if voices.opens_softly(clip.voice):  # another voice may breathe before a word in one tone and not another
+            lines.setdefault((clip.narrator, clip.line), []).append(clip)
+    cut = []
+    for tones in lines.values():
+        longest = max(measured[clip.out].opening for clip in tones)
+        if longest >= _SHORTEST_CONSONANT:
+            cut += [Path(clip.out).stem for clip in tones if measured[clip.out].opening < _CUT_CONSONANT * longest]
+    yield not cut, f"a first consonant cut short in {len(cut)} clips{f' {cut}' if cut else ''}"
 
 
 def _prompts(clips, measured):
@@ -365,7 +338,8 @@ def report(targets, pool) -> bool:
     checks = [("all", _everything(measured))]
     for language in _PROMPT_TIME:
         if clips := [target for target in targets if isinstance(target, Clip) and target.language == language]:
-            checks += [(language, check(clips, measured)) for check in (_levels, _halvings, _prompts, _tones)]
+            each = (_levels, _halvings, _first_consonants, _prompts, _tones)
+            checks += [(language, check(clips, measured)) for check in each]
             checks += [(language, _told_apart(clips, pool)), (language, _bare_told_apart(clips, pool))]
             checks += [(language, _understood(clips, pool)), (language, _repeatable(clips, pool))]
     for target in targets:

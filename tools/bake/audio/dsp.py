@@ -89,14 +89,14 @@ def _envelope(sound) -> np.ndarray:
     return np.sqrt(np.convolve(mono**2, np.ones(width) / width, mode="same"))
 
 
-def spoken(sound, floor: float, lead: float | None = None) -> slice:
+def spoken(sound, floor: float, lead: float | None = None, shortest: float = _CONSONANT) -> slice:
     """Where the words lie: from the first to the last moment that reaches `floor` dB below the loudest moment of
     the voice, and empty if nothing does. A voice clicks now and then into the hush before its first word or after
     its last, and a click is shorter than a word, so a blip that stands apart from the words is left out.
 
     A word may open on a consonant far softer than its vowel: Pico's "t" hisses for 90 ms at 45 dB below it. With
     `lead`, the words start where the sound that runs on into the first word last lay `lead` dB below the loudest
-    moment or lower, if that sound lasts as long as a consonant."""
+    moment or lower, if that sound lasts `shortest` seconds: as long as a consonant unless asked otherwise."""
     envelope = _envelope(sound)
     if not envelope.any():
         return slice(0, 0)
@@ -113,7 +113,7 @@ def spoken(sound, floor: float, lead: float | None = None) -> slice:
     if lead is not None:
         hush = np.flatnonzero(envelope[:start] <= gain(peak(envelope) + lead))
         consonant = hush[-1] + 1 if len(hush) else 0
-        if start - consonant >= frames(_CONSONANT):
+        if start - consonant >= frames(shortest):
             start = consonant
     return slice(start, words[-1][1])
 

@@ -52,6 +52,13 @@ def mp3(samples: np.ndarray, quality: int) -> bytes:
         return (folder / "out").read_bytes()
 
 
+def decoded(mp3: bytes) -> np.ndarray:
+    """The samples of an MP3 file's bytes, as the app will hear them."""
+    with scratch() as folder:
+        (folder / "clip.mp3").write_bytes(mp3)
+        return read_sound(folder / "clip.mp3")
+
+
 def write_if_changed(path: Path, data: bytes) -> None:
     if not path.exists() or path.read_bytes() != data:
         path.parent.mkdir(parents=True, exist_ok=True)

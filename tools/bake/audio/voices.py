@@ -14,6 +14,26 @@ _LOUDNESS_LEEWAY = 0.5  # dB off LOUDNESS that a clip may end up
 _MOST_LEVELLINGS = 4  # more, for a clip that is still off
 _SILENCE = -40  # dB below the peak
 _WIDEST_SWING = 4  # semitones; a synthesiser's pitch beyond it is a creak, not a melody
+_CONSONANT = 0.02  # seconds that a soft first consonant lasts at least, and a vowel's own onset less
+_SHIFTS = (0, -0.5, 0.5, -1, 1)  # semitones, by which a line whose reshaping lost hold of the voice is said again
+
+
+def opens_softly(voice: Voice) -> bool:
+    """Whether the voice may open a word on a consonant far softer than its vowel, which the trim must keep: Pico
+    hisses its "t" 45 dB below the vowel, and the reshaping leaves its Spanish "c" 50 dB below. A neural voice
+    breathes there instead."""
+    return voice.synthesiser == "pico"
+
+
+def _kept(sound, soft_openings: bool) -> slice:
+    """From the first to the last moment that is not silence; with `soft_openings`, from where the sound that runs
+    on into the first word begins, if it lasts as long as a consonant before that first moment: the burst of the "c"
+    of "cuatro" comes 44 ms before, and the "H" of "Hase?" 23 ms."""
+    audible = dsp.audible(sound, _SILENCE)
+    consonant = dsp.spoken(sound, _SILENCE, lead=dsp.SOFTEST_CONSONANT, shortest=0).start
+    if soft_openings and audible.start - consonant >= dsp.frames(_CONSONANT):
+        return slice(consonant, audible.stop)
+    return audible
 
 
 @dataclass(frozen=True)
@@ -43,6 +63,15 @@ class Clip:
         return self.voice.sources()
 
     def render(self) -> dict[str, bytes]:
+        # Where the reshaping loses hold of the voice, the line is said again a little lower or higher, until it holds.
+        for shift in _SHIFTS:
+            clip = files.mp3(self._said(self.tone.lift + shift), quality=6)
+            if self.voice.tonal or praat.halving(files.decoded(clip), self.voice.pitch) <= praat.LONGEST_HALVING:
+                break
+        return {self.out: clip}
+
+    def _said(self, lift: float) -> np.ndarray:
+        """The line in its tone, lifted `lift` semitones above the narrator's pitch, trimmed and levelled."""
         voice = self.voice
         # Playing a voice faster moves its formants; reshaping then sets its pitch and its length afresh.
         said = self.said + self.tone.mark if voice.natural and self.said[-1].isalnum() else self.said
@@ -54,8 +83,9 @@ class Clip:
         stretch = voice.formants / self.tone.speed
         if voice.synthesiser == "syllables":  # recordings come at one speed
             stretch /= voice.speed
-        sound = praat.reshape(sound, span, zip(times, self._intoned(notes, span)), [(0, 0), (length, length * stretch)])
-        sound = np.pad(dsp.faded(sound[dsp.audible(sound, _SILENCE)], 0.004, 0.02), dsp.frames(0.01))
+        melody = zip(times, self._intoned(notes, span, lift))
+        sound = praat.reshape(sound, span, melody, [(0, 0), (length, length * stretch)])
+        sound = np.pad(dsp.faded(sound[_kept(sound, opens_softly(voice))], 0.004, 0.02), dsp.frames(0.01))
         sound = dsp.levelled(sound, LOUDNESS)
         if voice.natural:  # a neural voice's peaks are sharper, and ducking them takes the limiter a second round
             sound = dsp.levelled(sound, LOUDNESS)
@@ -64,15 +94,15 @@ class Clip:
             if abs(dsp.loudness(sound) - LOUDNESS) <= _LOUDNESS_LEEWAY:
                 break
             sound = dsp.levelled(sound, LOUDNESS)
-        return {self.out: files.mp3(sound, quality=6)}
+        return sound
 
-    def _intoned(self, notes, span):
+    def _intoned(self, notes, span, lift: float):
         home = dsp.semitones(self.voice.pitch)
         if self.voice.tonal:  # the melody is part of the word: it may only be transposed
-            return notes - dsp.semitones(np.array(span)).mean() + home + self.tone.lift
+            return notes - dsp.semitones(np.array(span)).mean() + home + lift
         own = np.clip(ndimage.median_filter(notes, 9, mode="nearest") - np.median(notes), -_WIDEST_SWING, _WIDEST_SWING)
         melody = own * self.tone.swing + dsp.curve(self.tone.melody, len(notes))
-        return home + self.tone.lift + ndimage.gaussian_filter1d(melody, 3, mode="nearest")
+        return home + lift + ndimage.gaussian_filter1d(melody, 3, mode="nearest")
 
 
 def _lines(group: dict):

@@ -5,7 +5,7 @@ from pathlib import Path
 
 import numpy as np
 
-from .. import check, dsp, voices
+from .. import check, dsp, praat, voices
 
 
 def _voice(hertz, hush: float = 0.01) -> np.ndarray:
@@ -31,7 +31,8 @@ class Halving(unittest.TestCase):
         glide = np.geomspace(220, 105, dsp.frames(0.08))  # the median of the points before follows it
         cases = {  # contour, whether the sudden drop and the time below half of the narrator's pitch pass
             "halves for 100 ms": (np.concatenate([steady, np.full(dsp.frames(0.1), 105.0)]), False, False),
-            "halves for 20 ms": (np.concatenate([steady, np.full(dsp.frames(0.02), 105.0), steady]), True, True),
+            "halves for 25 ms": (np.concatenate([steady, np.full(dsp.frames(0.025), 105.0), steady]), False, True),
+            "halves for 10 ms": (np.concatenate([steady, np.full(dsp.frames(0.01), 105.0), steady]), True, True),
             # The track breaks off where the voice jumps an octave, so only the floor hears this one.
             "opens an octave low for 60 ms": (np.concatenate([np.full(dsp.frames(0.06), 105.0), steady]), True, False),
             "glides an octave down over 80 ms and stays": (
@@ -52,16 +53,16 @@ class Halving(unittest.TestCase):
         times = np.arange(40) * 0.005
         notes = np.full(40, 57.0)
         notes[20] = 69
-        self.assertEqual(check.halved(times, notes), 0)
+        self.assertEqual(praat.halved(times, notes), 0)
         notes[21:30] = 45
-        self.assertAlmostEqual(check.halved(times, notes), 0.04)
-        self.assertAlmostEqual(check.under(times, notes, 50), 0.04)
+        self.assertAlmostEqual(praat.halved(times, notes), 0.04)
+        self.assertAlmostEqual(praat.under(times, notes, 50), 0.04)
 
     def test_a_vowel_that_opens_an_octave_below_where_it_goes_on_is_a_drop(self):
         times = np.arange(40) * 0.005
         notes = np.full(40, 69.0)
         notes[:6] = 57
-        self.assertAlmostEqual(check.halved(times, notes), 0.025)
+        self.assertAlmostEqual(praat.halved(times, notes), 0.025)
 
 
 class Silence(unittest.TestCase):
@@ -80,6 +81,33 @@ class Silence(unittest.TestCase):
         sound = dsp.levelled(_voice(np.geomspace(260, 180, dsp.frames(0.5))), voices.LOUDNESS)
         verdicts = _verdicts(check._levels, clip, check.measure(clip, sound, 1000))
         self.assertTrue(all(verdict for verdict, _ in verdicts), verdicts)
+
+
+class FirstConsonant(unittest.TestCase):
+    def test_a_first_consonant_cut_short_in_one_tone_fails_and_a_burst_in_every_tone_passes(self):
+        said, excited = (next(clip for clip in voices.clips() if clip.language == "spanish" and clip.narrator == "m"
+                              and clip.line == "pig" and clip.tone.code == code) for code in "nx")
+        rng = np.random.default_rng(2)
+        vowel = _voice(np.full(dsp.frames(0.3), 120.0), hush=0)
+
+        def opening_on_hiss(seconds):
+            hiss = dsp.gain(-45) * np.abs(vowel).max() * rng.uniform(-1, 1, dsp.frames(seconds))
+            return np.pad(np.concatenate([hiss, vowel]), dsp.frames(0.01))
+
+        cases = {  # seconds of hiss before the vowel in the line's two tones, whether they pass
+            "cut short in one tone": ((0.09, 0.015), False),
+            "whole in both": ((0.09, 0.08), True),
+            "a burst in both": ((0.015, 0.015), True),
+        }
+        for name, (hisses, passes) in cases.items():
+            with self.subTest(name):
+                measured = {clip.out: check.measure(clip, opening_on_hiss(hiss), 1000)
+                            for clip, hiss in zip((said, excited), hisses)}
+                (verdict, finding), = check._first_consonants([said, excited], measured)
+                self.assertEqual(verdict, passes, finding)
+                if not passes:
+                    self.assertIn(Path(excited.out).stem, finding)
+                    self.assertNotIn(Path(said.out).stem, finding)
 
 
 class Trim(unittest.TestCase):
@@ -102,6 +130,22 @@ class Trim(unittest.TestCase):
                 self.assertAlmostEqual(dsp.spoken(sound, -40).start, bare, delta=within)
                 self.assertEqual(dsp.spoken(sound, -40, lead=dsp.SOFTEST_CONSONANT).stop, dsp.spoken(sound, -40).stop)
 
+    def test_the_reshaped_clip_keeps_a_first_consonant_far_softer_than_the_trim(self):
+        rng = np.random.default_rng(3)
+        vowel = _voice(np.full(dsp.frames(0.3), 120.0), hush=0)
+        hiss = dsp.gain(-50) * np.abs(vowel).max() * rng.uniform(-1, 1, dsp.frames(0.12))
+        hush = np.zeros(dsp.frames(0.2))
+        opening, alone = np.concatenate([hush, hiss, vowel]), np.concatenate([hush, vowel])
+        cases = {  # sound, whether the synthesiser opens words softly, where the clip starts
+            "a hiss into the vowel": (opening, True, len(hush)),
+            "a breath into the vowel": (opening, False, dsp.audible(opening, -40).start),
+            "a vowel's own onset": (alone, True, dsp.audible(alone, -40).start),
+        }
+        for name, (sound, soft, start) in cases.items():
+            with self.subTest(name):
+                kept = voices._kept(sound, soft)
+                self.assertAlmostEqual(kept.start, start, delta=dsp.frames(0.012))
+                self.assertEqual(kept.stop, dsp.audible(sound, -40).stop)
 
 if __name__ == "__main__":
     unittest.main()
