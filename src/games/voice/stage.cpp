@@ -56,8 +56,8 @@ void Stage::enter() {
   curtains_.show();
 }
 
-void Stage::exit() {
-  slideTo(SET_WIDTH);
+void Stage::exit(std::function<void()> onGone) {
+  slideTo(SET_WIDTH, std::move(onGone));
 }
 
 void Stage::reset() {

@@ -16,7 +16,8 @@ class Stage : public SlidingSet {
   explicit Stage(Services& app);
 
   void enter();
-  void exit();
+  // `onGone` runs once it has slid away.
+  void exit(std::function<void()> onGone = {});
   void reset();
 
   void revealItems();

@@ -65,12 +65,15 @@ void VoiceScene::startGame() {
 void VoiceScene::nextLevel() {
   endPhase();
   if (levelsBegun_ == levels_.size()) {
+    params_.compositor->unload();  // the table covers everything, and is large
     app_.trigger.create(*this, END_DELAY, [this] { endGame(); });
     return;
   }
   ++levelsBegun_;
   studio_.enter();
-  stage_.exit();
+  // After a replay the items' pictures come back once the table that covered the stage is gone, and a while before the
+  // first item.
+  stage_.exit([this] { params_.compositor->preload(); });
   announce("TITLE_LISTEN_AND_REPEAT", [this] { phaseOne(); });
 }
 
