@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "games/voice/sprites/crowd_sprites.h"
 #include "games/voice/stage.h"
 #include "services/flow/director.h"
 #include "services/flow/manager.h"
+#include "services/graphics/assets.h"
 #include "support/child.h"
 
 namespace jolo::voice_game {
@@ -45,6 +48,21 @@ TEST_F(VoiceStage, TheAudienceSettlesTwoSecondsAfterItsLastReaction) {
   EXPECT_FALSE(child.sees("mushroom01"));
   child.wait(150);
   EXPECT_TRUE(child.sees("mushroom01"));
+}
+
+TEST_F(VoiceStage, TheAudienceLeavesWithTheStageAndIsBackWhenItReturns) {
+  const auto seated = [&] { return std::ranges::count(child.app().assets.list(), "crowdSprites") == 1; };
+  stage.audience(Reaction::Cheer);
+  stage.exit();
+  child.wait(600);
+  EXPECT_TRUE(seated()) << "still in sight";
+  child.wait(200);
+  EXPECT_FALSE(seated());
+
+  stage.enter();
+  child.wait(SECOND);
+  EXPECT_TRUE(seated());
+  EXPECT_EQ(child.findAll("mushroom01").size(), 1U) << "waiting, once";
 }
 
 TEST_F(VoiceStage, TheAudiencesOlderTableFollowsItsSheet) {

@@ -57,7 +57,10 @@ void Stage::enter() {
 }
 
 void Stage::exit(std::function<void()> onGone) {
-  slideTo(SET_WIDTH, std::move(onGone));
+  slideTo(SET_WIDTH, [this, onGone = std::move(onGone)] {
+    crowd_.leaveSeats();
+    if (onGone) onGone();
+  });
 }
 
 void Stage::reset() {

@@ -16,7 +16,7 @@ class Stage : public SlidingSet {
   explicit Stage(Services& app);
 
   void enter();
-  // `onGone` runs once it has slid away.
+  // `onGone` runs once it has slid out of sight, and the audience has left.
   void exit(std::function<void()> onGone = {});
   void reset();
 

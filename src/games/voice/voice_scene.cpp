@@ -71,7 +71,7 @@ void VoiceScene::nextLevel() {
   }
   ++levelsBegun_;
   studio_.enter();
-  // After a replay the items' pictures come back once the table that covered the stage is gone, and a while before the
+  // After a replay the items' pictures come back once the table and the audience have gone, and a while before the
   // first item.
   stage_.exit([this] { params_.compositor->preload(); });
   announce("TITLE_LISTEN_AND_REPEAT", [this] { phaseOne(); });
