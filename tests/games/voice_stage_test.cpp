@@ -4,6 +4,7 @@
 
 #include "games/voice/sprites/crowd_sprites.h"
 #include "games/voice/stage.h"
+#include "games/voice/studio.h"
 #include "services/flow/director.h"
 #include "services/flow/manager.h"
 #include "services/graphics/assets.h"
@@ -63,6 +64,25 @@ TEST_F(VoiceStage, TheAudienceLeavesWithTheStageAndIsBackWhenItReturns) {
   child.wait(SECOND);
   EXPECT_TRUE(seated());
   EXPECT_EQ(child.findAll("mushroom01").size(), 1U) << "waiting, once";
+}
+
+TEST_F(VoiceStage, TheStudioLetsGoOfItsDeskOnceOutOfSightAndBringsItBack) {
+  child.wait(3 * SECOND);  // past the splash, so that no other screen loads pictures meanwhile
+  Studio& studio = child.app().director.directorView().add<Studio>(child.app());
+  studio.enter();
+  child.wait(SECOND);
+  const size_t shown = child.engine().textures.bytesInUse();
+  studio.exit();
+  child.wait(800);
+  EXPECT_LT(child.engine().textures.bytesInUse(), shown);
+
+  studio.enter();
+  child.wait(Child::FRAME);
+  EXPECT_EQ(child.engine().textures.bytesInUse(), shown);
+  std::vector<std::string> backToFront;
+  for (const VisibleObject& seen : child.findAll("")) backToFront.push_back(seen.name);
+  const auto place = [&](std::string_view name) { return std::ranges::find(backToFront, name) - backToFront.begin(); };
+  EXPECT_LT(place("_games/voice/images/table.png"), place("p_off")) << "behind the lights";
 }
 
 TEST_F(VoiceStage, TheAudiencesOlderTableFollowsItsSheet) {

@@ -50,6 +50,10 @@ Stage::Stage(Services& app)
   app.controller.addEventListener<EnterFrame>(*this, [this] { shade(); });
 }
 
+void Stage::getReady() {
+  crowd_.takeSeats();
+}
+
 void Stage::enter() {
   crowd_.takeSeats();
   slideTo(0);

@@ -29,11 +29,15 @@ class Studio : public SlidingSet {
   void endRecording();
 
  private:
+  // It is let go once the studio is out of sight, since the stage's pictures are large.
+  void placeDesk();
   DisplayObject& addProp(const char* frame, Vector position);
   void switchOn(DisplayObject& light);
   void switchOffCountLights();
 
   float propScale_;
+  float deskY_;
+  Handle<DisplayObject> desk_;
   std::array<DisplayObject*, 3> countLights_{};
   DisplayObject* recordingLight_;
   DisplayObject* microphone_;

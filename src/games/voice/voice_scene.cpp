@@ -78,7 +78,8 @@ void VoiceScene::nextLevel() {
 }
 
 void VoiceScene::phaseOne() {
-  rehearsal_.emplace(app_, params_, studio_, recordings_, level().items, [this] { changeToStage(); });
+  rehearsal_.emplace(
+      app_, params_, studio_, recordings_, level().items, [this] { changeToStage(); }, [this] { stage_.getReady(); });
 }
 
 void VoiceScene::changeToStage() {

@@ -52,7 +52,7 @@ Crowd::Crowd(Services& app) : app_(app) {}
 
 void Crowd::takeSeats() {
   if (sheet_) return;
-  sheet_.emplace(app_.assets, "crowdSprites", "art.voice.crowd_sprites");
+  sheet_.emplace(app_.assets, "crowdSprites", "art.voice.crowd_sprites", SheetLoad::AtOnce);
   for (const Seat& seat : SEATS) {
     auto sprite = app_.sprites.create(
         {.name = seat.firstFrame,

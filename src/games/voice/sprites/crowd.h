@@ -20,8 +20,8 @@ class Crowd : public Group {
   // Empty until its characters take their seats.
   explicit Crowd(Services& app);
 
-  // Their picture is large, and only the stage shows them: it is loaded as the stage comes in, and let go once the
-  // stage is out of sight, so that it is not on the card while the studio's items are loaded.
+  // Their picture is large, and only the stage shows them: it is loaded as the stage gets ready to come in, and let go
+  // once the stage is out of sight, so that it is not on the card while the studio's items are loaded.
   void takeSeats();
   void leaveSeats();
 
