@@ -99,6 +99,7 @@ void Studio::enter() {
 void Studio::exit() {
   slideTo(-SET_WIDTH, [this] {
     if (desk_) desk_->remove();
+    desk_ = {};
   });
   overlay_->show(DARKEN_TIME);
 }

@@ -29,7 +29,7 @@ class Studio : public SlidingSet {
   void endRecording();
 
  private:
-  // It is let go once the studio is out of sight, since the stage's pictures are large.
+  // The desk is let go once the studio is out of sight, so that it is not on the card beside the stage's pictures.
   void placeDesk();
   DisplayObject& addProp(const char* frame, Vector position);
   void switchOn(DisplayObject& light);
