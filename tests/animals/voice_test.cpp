@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "config/vocab.h"
 #include "engine/device/temp_dir.h"
 #include "services/audio/channels.h"
+#include "services/graphics/assets.h"
 #include "services/store/database.h"
 #include "support/holder.h"
 #include "support/speaker.h"
@@ -48,9 +50,14 @@ TEST(VoiceGame, EveryQuestionIsTheChildsOwnRecordingOfItsAnswer) {
   EXPECT_TRUE(child.reads("87%"));
   EXPECT_EQ(child.app().db.top("animals_voice", 5, true).at(0).score, 87);
   EXPECT_EQ(child.count(Type::Record, RECORDING), 12);
+  const auto holdsAnimals = [&] { return std::ranges::count(child.app().assets.list(), "animalSheet") == 1; };
+  EXPECT_FALSE(holdsAnimals()) << "the table shows no animal";
 
   child.wait(SECOND);
   child.tap("replay_button");
+  child.wait(SECOND);
+  EXPECT_FALSE(child.sees("_body"));
+  EXPECT_TRUE(holdsAnimals()) << "taken again ahead of the first animal";
   EXPECT_TRUE(child.waitForMicrophone());
   EXPECT_TRUE(child.reads("0%"));
   EXPECT_TRUE(child.sees("pause_button"));

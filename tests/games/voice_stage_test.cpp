@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "games/voice/sprites/crowd_sprites.h"
 #include "games/voice/stage.h"
+#include "games/voice/studio.h"
 #include "services/flow/director.h"
 #include "services/flow/manager.h"
+#include "services/graphics/assets.h"
 #include "support/child.h"
 
 namespace jolo::voice_game {
@@ -45,6 +49,40 @@ TEST_F(VoiceStage, TheAudienceSettlesTwoSecondsAfterItsLastReaction) {
   EXPECT_FALSE(child.sees("mushroom01"));
   child.wait(150);
   EXPECT_TRUE(child.sees("mushroom01"));
+}
+
+TEST_F(VoiceStage, TheAudienceLeavesWithTheStageAndIsBackWhenItReturns) {
+  const auto seated = [&] { return std::ranges::count(child.app().assets.list(), "crowdSprites") == 1; };
+  stage.audience(Reaction::Cheer);
+  stage.exit();
+  child.wait(600);
+  EXPECT_TRUE(seated()) << "still in sight";
+  child.wait(200);
+  EXPECT_FALSE(seated());
+
+  stage.enter();
+  child.wait(SECOND);
+  EXPECT_TRUE(seated());
+  EXPECT_EQ(child.findAll("mushroom01").size(), 1U) << "waiting, once";
+}
+
+TEST_F(VoiceStage, TheStudioLetsGoOfItsDeskOnceOutOfSightAndBringsItBack) {
+  child.wait(3 * SECOND);  // past the splash, so that no other screen loads pictures meanwhile
+  Studio& studio = child.app().director.directorView().add<Studio>(child.app());
+  studio.enter();
+  child.wait(SECOND);
+  const size_t shown = child.engine().textures.bytesInUse();
+  studio.exit();
+  child.wait(800);
+  EXPECT_LT(child.engine().textures.bytesInUse(), shown);
+
+  studio.enter();
+  child.wait(Child::FRAME);
+  EXPECT_EQ(child.engine().textures.bytesInUse(), shown);
+  std::vector<std::string> backToFront;
+  for (const VisibleObject& seen : child.findAll("")) backToFront.push_back(seen.name);
+  const auto place = [&](std::string_view name) { return std::ranges::find(backToFront, name) - backToFront.begin(); };
+  EXPECT_LT(place("_games/voice/images/table.png"), place("p_off")) << "behind the lights";
 }
 
 TEST_F(VoiceStage, TheAudiencesOlderTableFollowsItsSheet) {

@@ -50,7 +50,11 @@ class AnimalGroup : public voice_game::ItemGroup {
 
 }  // namespace
 
-AnimalCompositor::AnimalCompositor(Services& app) : app_(app), sheet_(app.assets) {}
+AnimalCompositor::AnimalCompositor(Services& app) : app_(app), sheet_(std::in_place, app.assets) {}
+
+void AnimalCompositor::preload() {
+  if (!sheet_) sheet_.emplace(app_.assets);
+}
 
 std::unique_ptr<voice_game::ItemGroup> AnimalCompositor::create(const VoiceGameItem& item) {
   if (item.count != ALONE) return std::make_unique<AnimalGroup>(app_, item, formationOf(item.entry->word));

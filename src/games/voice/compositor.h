@@ -23,6 +23,11 @@ class Compositor {
   virtual ~Compositor() = default;
 
   virtual std::unique_ptr<ItemGroup> create(const VoiceGameItem& item) = 0;
+
+  // Between games no item is shown, and what only items show need not be kept: `unload` lets it go, and `preload`
+  // takes it again a while before the next game's first item.
+  virtual void unload() {}
+  virtual void preload() {}
 };
 
 }  // namespace jolo::voice_game

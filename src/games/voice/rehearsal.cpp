@@ -17,13 +17,15 @@ constexpr float DIMMING_PER_UNIT = 1.F / 256;
 }  // namespace
 
 Rehearsal::Rehearsal(Services& app, const VoiceGameParams& params, Studio& studio, Recordings& recordings,
-                     std::span<const VoiceGameItem> items, std::function<void()> onComplete)
+                     std::span<const VoiceGameItem> items, std::function<void()> onComplete,
+                     std::function<void()> onLastTake)
     : app_(app),
       params_(params),
       studio_(studio),
       recordings_(recordings),
       items_(items),
-      onComplete_(std::move(onComplete)) {
+      onComplete_(std::move(onComplete)),
+      onLastTake_(std::move(onLastTake)) {
   app.controller.addEventListener<EnterFrame>(*this, [this] { tintItems(); });
   nextItem();
 }
@@ -34,6 +36,7 @@ void Rehearsal::nextItem() {
     bringIn(items_[next_++]);
   } else {
     app_.trigger.create(*this, END_DELAY, onComplete_);
+    if (onLastTake_) onLastTake_();
   }
 }
 

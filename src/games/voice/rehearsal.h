@@ -18,7 +18,8 @@ class Studio;
 class Rehearsal : public Owner {
  public:
   Rehearsal(Services& app, const VoiceGameParams& params, Studio& studio, Recordings& recordings,
-            std::span<const VoiceGameItem> items, std::function<void()> onComplete);
+            std::span<const VoiceGameItem> items, std::function<void()> onComplete,
+            std::function<void()> onLastTake = {});
 
  private:
   void nextItem();
@@ -35,6 +36,7 @@ class Rehearsal : public Owner {
   Recordings& recordings_;
   std::span<const VoiceGameItem> items_;
   std::function<void()> onComplete_;
+  std::function<void()> onLastTake_;  // a while before the end: phase two can get ready
   size_t next_ = 0;
   Handle<ItemGroup> current_;
 };

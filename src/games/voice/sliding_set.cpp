@@ -24,9 +24,10 @@ DisplayObject& SlidingSet::addScenery(Group& layer, std::string_view name, float
                    {SET_MIDDLE, y});
 }
 
-void SlidingSet::slideTo(float x) {
+void SlidingSet::slideTo(float x, std::function<void()> onComplete) {
   slide_.cancel();
-  slide_ = app_.tween.create(*this, {.time = SLIDE_TIME, .x = x, .transition = easing::outQuad});
+  slide_ = app_.tween.create(
+      *this, {.time = SLIDE_TIME, .x = x, .transition = easing::outQuad, .onComplete = std::move(onComplete)});
 }
 
 }  // namespace jolo::voice_game

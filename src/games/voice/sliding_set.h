@@ -1,6 +1,7 @@
 // Base of the studio and the stage: scenery behind and in front of the items, which slides on and off the screen.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "engine/display/group.h"
@@ -29,7 +30,7 @@ class SlidingSet : public Group {
 
   // A picture as wide as the set.
   DisplayObject& addScenery(Group& layer, std::string_view name, float height, float y);
-  void slideTo(float x);
+  void slideTo(float x, std::function<void()> onComplete = {});
 
   Services& app_;
 

@@ -50,14 +50,21 @@ Stage::Stage(Services& app)
   app.controller.addEventListener<EnterFrame>(*this, [this] { shade(); });
 }
 
+void Stage::getReady() {
+  crowd_.takeSeats();
+}
+
 void Stage::enter() {
   crowd_.takeSeats();
   slideTo(0);
   curtains_.show();
 }
 
-void Stage::exit() {
-  slideTo(SET_WIDTH);
+void Stage::exit(std::function<void()> onGone) {
+  slideTo(SET_WIDTH, [this, onGone = std::move(onGone)] {
+    crowd_.leaveSeats();
+    if (onGone) onGone();
+  });
 }
 
 void Stage::reset() {

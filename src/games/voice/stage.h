@@ -15,8 +15,11 @@ class Stage : public SlidingSet {
   // It starts off the screen.
   explicit Stage(Services& app);
 
+  // Loads what it shows a while before it comes in, so that no frame waits for it.
+  void getReady();
   void enter();
-  void exit();
+  // `onGone` runs once it has slid out of sight, and the audience has left.
+  void exit(std::function<void()> onGone = {});
   void reset();
 
   void revealItems();

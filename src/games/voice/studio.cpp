@@ -67,11 +67,12 @@ TransitionParams moveTo(const MicrophonePose& pose, float propScale) {
 Studio::Studio(Services& app)
     : SlidingSet(app),
       COUNTDOWN_TIME(countdownTime(app.product.language)),
-      propScale_(metricsFor(app.system).propScale) {
+      propScale_(metricsFor(app.system).propScale),
+      deskY_(metricsFor(app.system).deskY) {
   const Metrics metrics = metricsFor(app.system);
   const Vector countPlace = metrics.lights + metrics.countLightOffset * propScale_;
 
-  addScenery(frontLayer, "table", DESK_HEIGHT, metrics.deskY).setFillColor(DESK_TINT);
+  placeDesk();
   addProp("p_off", metrics.lights);
   countLights_ = {&addProp("p_01", countPlace), &addProp("p_02", countPlace), &addProp("p_03", countPlace)};
   recordingLight_ = &addProp("p_on", metrics.lights + metrics.recordingLightOffset * propScale_);
@@ -82,13 +83,24 @@ Studio::Studio(Services& app)
   reset();
 }
 
+void Studio::placeDesk() {
+  if (desk_) return;
+  desk_ = addScenery(frontLayer, "table", DESK_HEIGHT, deskY_);
+  desk_->setFillColor(DESK_TINT);
+  desk_->toBack();
+}
+
 void Studio::enter() {
+  placeDesk();
   slideTo(0);
   overlay_->hide(BRIGHTEN_TIME);
 }
 
 void Studio::exit() {
-  slideTo(-SET_WIDTH);
+  slideTo(-SET_WIDTH, [this] {
+    if (desk_) desk_->remove();
+    desk_ = {};
+  });
   overlay_->show(DARKEN_TIME);
 }
 

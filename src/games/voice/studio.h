@@ -29,11 +29,15 @@ class Studio : public SlidingSet {
   void endRecording();
 
  private:
+  // The desk is let go once the studio is out of sight, so that it is not on the card beside the stage's pictures.
+  void placeDesk();
   DisplayObject& addProp(const char* frame, Vector position);
   void switchOn(DisplayObject& light);
   void switchOffCountLights();
 
   float propScale_;
+  float deskY_;
+  Handle<DisplayObject> desk_;
   std::array<DisplayObject*, 3> countLights_{};
   DisplayObject* recordingLight_;
   DisplayObject* microphone_;

@@ -65,17 +65,21 @@ void VoiceScene::startGame() {
 void VoiceScene::nextLevel() {
   endPhase();
   if (levelsBegun_ == levels_.size()) {
+    params_.compositor->unload();  // the table covers everything, and is large
     app_.trigger.create(*this, END_DELAY, [this] { endGame(); });
     return;
   }
   ++levelsBegun_;
   studio_.enter();
-  stage_.exit();
+  // After a replay the items' pictures come back once the table and the audience have gone, and a while before the
+  // first item.
+  stage_.exit([this] { params_.compositor->preload(); });
   announce("TITLE_LISTEN_AND_REPEAT", [this] { phaseOne(); });
 }
 
 void VoiceScene::phaseOne() {
-  rehearsal_.emplace(app_, params_, studio_, recordings_, level().items, [this] { changeToStage(); });
+  rehearsal_.emplace(
+      app_, params_, studio_, recordings_, level().items, [this] { changeToStage(); }, [this] { stage_.getReady(); });
 }
 
 void VoiceScene::changeToStage() {

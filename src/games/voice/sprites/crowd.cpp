@@ -48,19 +48,27 @@ constexpr Seat SEATS[] = {
 
 }  // namespace
 
-Crowd::Crowd(Services& app) : app_(app), sheet_(app.assets, "crowdSprites", "art.voice.crowd_sprites") {}
+Crowd::Crowd(Services& app) : app_(app) {}
 
 void Crowd::takeSeats() {
-  if (!characters_.empty()) return;
+  if (sheet_) return;
+  sheet_.emplace(app_.assets, "crowdSprites", "art.voice.crowd_sprites", SheetLoad::AtOnce);
   for (const Seat& seat : SEATS) {
     auto sprite = app_.sprites.create(
         {.name = seat.firstFrame,
-         .sheet = sheet_.id(),
+         .sheet = sheet_->id(),
          .scale = app_.system.spriteScale / DRAWN_SCALE,
          .sequenceData = {seat.wait.named("wait"), seat.cheer.named("cheer"), seat.boo.named("boo")}});
     characters_.push_back({add(std::move(sprite), {seat.x, app_.system.height - seat.rise}), seat.booChance});
   }
   wait();
+}
+
+void Crowd::leaveSeats() {
+  settle_.cancel();
+  for (const Character& character : characters_) character.sprite.remove();
+  characters_.clear();
+  sheet_.reset();
 }
 
 void Crowd::wait() {

@@ -1,6 +1,7 @@
 // The audience: five characters who cheer or boo for a moment and then settle down again.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/display/group.h"
@@ -19,8 +20,10 @@ class Crowd : public Group {
   // Empty until its characters take their seats.
   explicit Crowd(Services& app);
 
-  // Their picture is large, and only the stage shows them: it is loaded as the stage comes in.
+  // Their picture is large, and only the stage shows them: it is loaded as the stage gets ready to come in, and let go
+  // once the stage is out of sight, so that it is not on the card while the studio's items are loaded.
   void takeSeats();
+  void leaveSeats();
 
   void wait();
   void cheer();
@@ -37,7 +40,7 @@ class Crowd : public Group {
   void settleSoon();
 
   Services& app_;
-  SheetUse sheet_;
+  std::optional<SheetUse> sheet_;  // while they are seated
   std::vector<Character> characters_;
   Timer settle_;
 };
