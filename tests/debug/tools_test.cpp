@@ -34,9 +34,10 @@ TEST(DebugTools, TheTrackerNamesEachSheetOnce) {
   child.openActivity("whack");
   child.goToLesson();
   print("done", 1);
-  EXPECT_THAT(
-      testing::internal::GetCapturedStderr(),
-      testing::EndsWith("FOUND NEW GLOBAL: menuSheet\nFOUND NEW GLOBAL: animalSheet\n\nOutput multiple: \tdone\t1\n"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::EndsWith(
+                  "FOUND NEW GLOBAL: menuSheet\nFOUND NEW GLOBAL: animalSheet\nFOUND NEW GLOBAL: meadowTufts\n\nOutput "
+                  "multiple: \tdone\t1\n"));
 }
 
 TEST(DebugTools, PausingAGameCallsTheVisitorOff) {

@@ -10,6 +10,7 @@
 #include "engine/display/shapes.h"
 #include "services/graphics/depth_sorter.h"
 #include "services/graphics/images.h"
+#include "services/graphics/sprite_factory.h"
 #include "services/services.h"
 
 namespace jolo::whack {
@@ -19,7 +20,6 @@ constexpr Color GRASS{0.4745F, 0.6039F, 0.2274F};
 constexpr int TUFTS = 50;
 constexpr int TUFT_PICTURES = 4;
 constexpr int HOLE_PICTURES = 3;
-constexpr Vector TUFT_SIZE{16, 10};
 constexpr float FOREGROUND_HEIGHT = 60;
 
 // Pictures of one name that follow each other are drawn in one go.
@@ -44,7 +44,7 @@ std::vector<std::vector<size_t>> byDepth(const std::vector<Vector>& centres) {
 }  // namespace
 
 Meadow::Meadow(Services& app, const Level& level, const Rect& openSky, const std::vector<PopupFigure>& figures)
-    : app_(app) {
+    : app_(app), tufts_(app.assets, "meadowTufts", "art.whack.tufts") {
   const Layout& system = app.system;
   add<Rectangle>(Rect::at({}, system.size()), GRASS);
   addTufts();
@@ -78,9 +78,9 @@ void Meadow::addTufts() {
   for (int i = 0; i < TUFTS; ++i) {
     const int picture = random(TUFT_PICTURES);
     const Vector place{random(static_cast<int>(app_.system.width)), random(static_cast<int>(app_.system.height))};
-    addPicture(tufts, fmt::format("grass{}", picture), TUFT_SIZE, place, random.coinToss());
+    auto& tuft = tufts.add(app_.sprites.create({.name = fmt::format("grass{}", picture), .sheet = tufts_.id()}), place);
+    if (random.coinToss()) tuft.mirror();
   }
-  DepthSorter::sort(tufts, pictureName);
 }
 
 void Meadow::addHole(Group& backs, Group& fronts, Vector centre) {

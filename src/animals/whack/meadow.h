@@ -6,6 +6,7 @@
 #include "animals/whack/level_generator.h"
 #include "animals/whack/popup_figure.h"
 #include "engine/display/group.h"
+#include "services/graphics/assets.h"
 
 namespace jolo {
 struct Services;
@@ -34,6 +35,7 @@ class Meadow : public Group {
   void addPicture(Group& layer, const std::string& name, Vector size, Vector centre, bool mirrored);
 
   Services& app_;
+  SheetUse tufts_;
   std::vector<Hole> holes_;
 };
 
