@@ -74,6 +74,18 @@ Connection Connection::ofBytes(const std::string& bytes) {
   return copy;
 }
 
+Connection Connection::throughFileSystem(const std::string& file, const std::string& fileSystem) {
+  Connection connection;
+  sqlite3* opened = nullptr;
+  const bool isOpen = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, fileSystem.c_str()) == SQLITE_OK;
+  connection.handle_.reset(opened);
+  if (!isOpen) {
+    connection.fail();
+    connection.handle_.reset();
+  }
+  return connection;
+}
+
 std::optional<std::vector<Connection::Row>> Connection::run(std::string_view sql, std::span<const Value> values) {
   if (!handle_) return std::nullopt;
   const Statement prepared = prepare(handle_.get(), sql);

@@ -24,6 +24,8 @@ class Connection {
   explicit Connection(const std::string& file, int patience = LOCK_PATIENCE);
   // A private database in memory that starts as a copy of a file's bytes, for reading a file that cannot be opened.
   static Connection ofBytes(const std::string& bytes);
+  // A file of a file system that has been registered with SQLite by that name, opened to be read and written.
+  static Connection throughFileSystem(const std::string& file, const std::string& fileSystem);
 
   // Nothing when the statement failed; otherwise its rows, if any.
   std::optional<std::vector<Row>> run(std::string_view sql, std::span<const Value> values);

@@ -6,7 +6,7 @@
 #include "base/console.h"
 #include "engine/device/file_lock.h"
 #include "engine/device/files.h"
-#include "services/store/rollback.h"
+#include "services/store/committed_copy.h"
 
 namespace jolo::store {
 namespace {
@@ -191,25 +191,19 @@ void readPastDamage(Connection& connection) {
   connection.run("PRAGMA writable_schema = ON;");
 }
 
-constexpr std::string_view TAG{"SQLite format 3\0", 16};
-
-// A copy of the file's bytes, as last committed, with its tag written back: a file whose tag is damaged is no
-// database to SQLite, though every page may be sound. It can be read while another program holds or writes the file,
-// and where its journal cannot be rolled back.
-Connection fromBytes(const fs::path& file) {
-  std::string bytes = readFile(file).value_or("");
-  if (auto journal = readFile(file.string() + "-journal"); journal && !journal->empty())
-    bytes = rolledBack(std::move(bytes), std::move(*journal));
-  if (bytes.size() >= TAG.size()) bytes.replace(0, TAG.size(), TAG);
-  Connection copy = Connection::ofBytes(bytes);
-  readPastDamage(copy);
+// Where only the file's tag is damaged, a copy with the tag written back gives every row.
+std::optional<CommittedCopy> withHeaderTag(const fs::path& file) {
+  CommittedCopy copy = CommittedCopy::of(file);
+  if (!copy.tagWrittenBack()) return std::nullopt;
+  readPastDamage(copy.connection());
   return copy;
 }
 
-std::optional<Connection> withHeaderTag(const fs::path& file) {
-  const std::string bytes = readFile(file).value_or("");
-  if (bytes.size() < TAG.size() || bytes.starts_with(TAG)) return std::nullopt;
-  return fromBytes(file);
+// It can be read while another program holds or writes the file, and where its journal cannot be rolled back.
+CommittedCopy readCommitted(const fs::path& file) {
+  CommittedCopy copy = CommittedCopy::of(file);
+  readPastDamage(copy.connection());
+  return copy;
 }
 
 Connection rescue(Connection& damaged, const fs::path& file) {
@@ -217,8 +211,8 @@ Connection rescue(Connection& damaged, const fs::path& file) {
   Connection rescued = inMemory();
   readPastDamage(damaged);
   carryOver(damaged, rescued, WHY);
-  if (auto copy = withHeaderTag(file))
-    carryOver(*copy, rescued, fmt::format("{}, with its header tag written back", WHY));
+  if (std::optional<CommittedCopy> copy = withHeaderTag(file))
+    carryOver(copy->connection(), rescued, fmt::format("{}, with its header tag written back{}", WHY, copy->how()));
   return rescued;
 }
 
@@ -278,11 +272,11 @@ DataFile replaceDamaged(Connection damaged, const fs::path& file) {
 // is in the file's bytes all the same.
 DataFile heldCopy(const fs::path& file, std::string_view who) {
   DataFile copy{inMemory(), who};
-  Connection bytes = fromBytes(file);
-  carryOver(bytes, copy.connection,
+  CommittedCopy committed = readCommitted(file);
+  carryOver(committed.connection(), copy.connection,
             fmt::format("the database is held by {}, and this run's changes wait in memory until it lets go; read "
-                        "from a copy of the file",
-                        who));
+                        "from a copy of the file{}",
+                        who, committed.how()));
   return copy;
 }
 
@@ -380,10 +374,9 @@ DataFile copyToMemory(Connection& from, const fs::path& file) {
   if (isFree(file) || from.run("SELECT count(*) FROM sqlite_schema;")) {
     carryOver(from, copy.connection, WHY);
   } else {
-    Connection bytes = fromBytes(file);
-    const bool journal = !isFree(file.string() + "-journal");
-    carryOver(bytes, copy.connection,
-              fmt::format("{}; read from a copy of the file{}", WHY, journal ? " with its journal rolled back" : ""));
+    CommittedCopy committed = readCommitted(file);
+    carryOver(committed.connection(), copy.connection,
+              fmt::format("{}; read from a copy of the file{}", WHY, committed.how()));
   }
   return copy;
 }
