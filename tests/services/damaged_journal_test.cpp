@@ -110,16 +110,21 @@ Start startIn(const fs::path& documents, const std::function<bool()>& prepare) {
   const pid_t child = fork();
   if (child == 0) {
     close(report[0]);
-    if (!prepare()) _exit(CANNOT_MOUNT);
-    const long before = residentKiB("VmRSS:");
-    const auto start = std::chrono::steady_clock::now();
-    Start seen{.ran = true};
-    Database db(documents);
-    seen.scores = db.rank("game", 6, ScoreType::Time);
-    seen.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    seen.grewKiB = residentKiB("VmHWM:") - before;
-    // Without closing the database, which would wait for the holder once more.
-    _exit(write(report[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
+    // Whatever the start throws ends this process, which must never go on to run the other tests.
+    try {
+      if (!prepare()) _exit(CANNOT_MOUNT);
+      const long before = residentKiB("VmRSS:");
+      const auto start = std::chrono::steady_clock::now();
+      Start seen{.ran = true};
+      Database db(documents);
+      seen.scores = db.rank("game", 6, ScoreType::Time);
+      seen.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      seen.grewKiB = residentKiB("VmHWM:") - before;
+      // Without closing the database, which would wait for the holder once more.
+      _exit(write(report[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
+    } catch (...) {
+      _exit(1);
+    }
   }
   close(report[1]);
   Start seen;

@@ -1,5 +1,6 @@
 #include "services/store/database.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "support/damage.h"
 #include "support/hiscore_printer.h"
 #include "support/holder.h"
+#include "support/lock_names.h"
 
 namespace jolo {
 namespace {
@@ -355,36 +358,49 @@ TEST_F(DatabaseTest, EveryStateThatAKillLeavesIsOpenedWithItsRows) {
 }
 
 // Two copies of the app that a double click starts together on a damaged file: one repairs it while the other waits,
-// and both runs' scores are kept with the old ones.
+// and both runs' scores are kept with the old ones. Where no lock can be had, both may repair it, and either's new
+// file holds every old score.
 TEST_F(DatabaseTest, TwoCopiesStartedAtOnceRepairTheFileOnce) {
-  constexpr int TRIALS = 10;
-  for (int trial = 0; trial < TRIALS; ++trial) {
-    const TempDir place;
-    storeSixScores(place.path());
-    spoilTag(place.path() / "data.db");
-    int start[2];
-    ASSERT_EQ(::pipe(start), 0);
-    std::vector<pid_t> copies;
-    for (const double score : {100.0, 101.0}) {
-      copies.push_back(fork());
-      if (copies.back() == 0) {
-        close(start[1]);
-        char go = 0;
-        if (read(start[0], &go, 1) < 0) _exit(1);
-        Database(place.path()).submit("game", "aaa", score);
-        _exit(0);
+  constexpr int USUAL_TRIALS = 4;
+  const char* asked = std::getenv("JOLO_REPAIR_TRIALS");
+  const int trials = asked ? std::atoi(asked) : USUAL_TRIALS;
+  std::vector<LockNameTaken> setUps = lockNamesTaken();
+  setUps.insert(setUps.begin(), {"nothing in the way", [](const fs::path&, const fs::path&) {}});
+  for (const LockNameTaken& setUp : setUps) {
+    for (int trial = 0; trial < trials; ++trial) {
+      const TempDir place;
+      const TempDir outside;
+      storeSixScores(place.path());
+      spoilTag(place.path() / "data.db");
+      setUp.take(place.path(), outside.path());
+      int start[2];
+      ASSERT_EQ(::pipe(start), 0);
+      std::vector<pid_t> copies;
+      for (const double score : {100.0, 101.0}) {
+        copies.push_back(fork());
+        if (copies.back() == 0) {
+          close(start[1]);
+          char go = 0;
+          if (read(start[0], &go, 1) < 0) _exit(1);
+          Database(place.path()).submit("game", "aaa", score);
+          _exit(0);
+        }
       }
-    }
-    close(start[0]);
-    close(start[1]);  // both go
-    for (const pid_t copy : copies) waitpid(copy, nullptr, 0);
+      close(start[0]);
+      close(start[1]);  // both go
+      for (const pid_t copy : copies) waitpid(copy, nullptr, 0);
 
-    Database db(place.path());
-    EXPECT_EQ(db.rank("game", 6, ScoreType::Time), 6) << "trial " << trial;
-    EXPECT_THAT(db.top("game", 2, true), ElementsAre(Hiscore{"aaa", 101}, Hiscore{"aaa", 100})) << "trial " << trial;
-    EXPECT_EQ(db.getOption("lang"), "fr") << "trial " << trial;
-    for (const char* left : {"data.db.new", "data.db.corrupt2"})
-      EXPECT_FALSE(fs::exists(place.path() / left)) << "trial " << trial << ": " << left;
+      const std::string what = fmt::format("{}, trial {}", setUp.what, trial);
+      Database db(place.path());
+      EXPECT_EQ(db.rank("game", 6, ScoreType::Time), 6) << what;
+      EXPECT_THAT(db.top("game", 2, true), ElementsAre(Hiscore{"aaa", 101}, Hiscore{"aaa", 100})) << what;
+      EXPECT_EQ(db.getOption("lang"), "fr") << what;
+      for (const auto& entry : fs::directory_iterator(place.path())) {
+        const std::string name = entry.path().filename();
+        EXPECT_FALSE(name.starts_with("data.db.new") || name == "data.db.corrupt2") << what << ": " << name;
+      }
+      EXPECT_TRUE(fs::is_empty(outside.path())) << what;
+    }
   }
 }
 
@@ -570,28 +586,16 @@ TEST_F(DatabaseTest, AFileThatRefusesTheAppsWritesIsRepaired) {
   EXPECT_TRUE(fs::exists(documents / "data.db.corrupt"));
 }
 
-// Whatever has the lock file's name but is not a plain file that may be written, a damaged file is repaired at once,
-// the run is kept, and nothing is made outside the documents folder.
+// Whatever has the lock file's name but is no lock file of the app's own, a damaged file is repaired at once, the run
+// is kept, the console says so once, and nothing is made outside the documents folder.
 TEST_F(DatabaseTest, ALockFileThatIsNoPlainFileDoesNotHoldTheRepairUp) {
   const TempDir outside;
-  const std::pair<const char*, std::function<void(const fs::path& name)>> blockers[] = {
-      {"a folder", [](const fs::path& name) { fs::create_directory(name); }},
-      {"a FIFO", [](const fs::path& name) { ASSERT_EQ(mkfifo(name.c_str(), 0600), 0); }},
-      {"a link into a missing folder",
-       [](const fs::path& name) { fs::create_symlink(name.parent_path() / "gone" / "lock", name); }},
-      {"a link into a folder elsewhere",
-       [&](const fs::path& name) { fs::create_symlink(outside.path() / "lock", name); }},
-      {"a link to a folder", [&](const fs::path& name) { fs::create_symlink(outside.path(), name); }},
-      {"a link loop", [](const fs::path& name) { fs::create_symlink(name, name); }},
-      {"a link to the damaged file",
-       [](const fs::path& name) { fs::create_symlink(name.parent_path() / "data.db", name); }},
-  };
-  for (const auto& [what, block] : blockers) {
+  for (const auto& [what, take] : lockNamesTaken()) {
     const TempDir place;
     const fs::path damaged = place.path() / "data.db";
     storeSixScores(place.path());
     spoilTag(damaged);
-    block(place.path() / "data.db.lock");
+    take(place.path(), outside.path());
     const fs::file_type blocking = fs::symlink_status(place.path() / "data.db.lock").type();
     testing::internal::CaptureStderr();
     const auto start = std::chrono::steady_clock::now();
@@ -603,7 +607,8 @@ TEST_F(DatabaseTest, ALockFileThatIsNoPlainFileDoesNotHoldTheRepairUp) {
     const std::string console = testing::internal::GetCapturedStderr();
     EXPECT_THAT(console, testing::Not(testing::HasSubstr("another"))) << what;
     EXPECT_THAT(console, testing::Not(testing::HasSubstr("lost"))) << what;
-    EXPECT_EQ(split(console, "data.db.lock is not a plain file").size(), 2U) << what << ": said once\n" << console;
+    EXPECT_EQ(split(console, "of this app's own").size(), 2U) << what << ": said once\n" << console;
+    EXPECT_THAT(console, testing::HasSubstr("data.db.lock ")) << what;
     EXPECT_TRUE(fs::exists(place.path() / "data.db.corrupt")) << what << ": repaired at once";
     EXPECT_EQ(fs::symlink_status(place.path() / "data.db.lock").type(), blocking) << what;
     Database again(place.path());

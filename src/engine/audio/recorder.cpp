@@ -41,6 +41,7 @@ bool Recorder::canWrite(const FileLock& lock, const fs::path& partial) {
     case FileLock::State::HeldElsewhere: trace("another copy of the app is writing {}", name); return false;
     case FileLock::State::NotAFile: trace("something that is not a file has the name {}", name); return false;
     case FileLock::State::Refused:
+    case FileLock::State::Failing:
       trace("{} cannot be written in the documents folder: {}", name, lock.error());
       return false;
   }
@@ -91,7 +92,9 @@ void Recorder::removeLeftovers() {
     const FileLock leftOver = FileLock::tryTake(entry.path());
     sayIfUnlocked(leftOver);
     const FileLock::State state = leftOver.state();
-    if (state == FileLock::State::HeldElsewhere || state == FileLock::State::NotAFile) continue;
+    if (state == FileLock::State::HeldElsewhere || state == FileLock::State::NotAFile ||
+        state == FileLock::State::Failing)
+      continue;
     if (fs::remove(entry.path(), error))
       trace("removed {}, a recording that was cut off", entry.path().filename().string());
   }

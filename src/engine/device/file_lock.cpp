@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -18,7 +19,7 @@ constexpr Millis POLL_PERIOD = 20;
 constexpr mode_t OWNER_ONLY = 0600;
 
 // What a name that is no plain file gives: a link (not followed), a folder, a FIFO or a device that no one reads.
-bool isNoFile(int error) {
+bool namesNoFileError(int error) {
   return error == ELOOP || error == EISDIR || error == ENXIO || error == ENODEV;
 }
 
@@ -28,26 +29,46 @@ bool heldElsewhere(int error) {
   return error == EWOULDBLOCK || error == EINTR;
 }
 
-// Something other than a plain file has the name; a link is not followed. Nothing there yet is no obstacle.
-bool namesNoFile(const std::filesystem::path& path) {
-  struct stat named {};
-  return lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode);
+// What may be otherwise a moment later, as the same call on the same name once more.
+bool passes(int error) {
+  constexpr int PASSING[] = {EMFILE, ENFILE, ENOMEM, EIO, ESTALE, EINTR, EAGAIN, ETIMEDOUT, EBUSY};
+  return std::ranges::find(PASSING, error) != std::end(PASSING);
+}
+
+// Something other than a plain file has the name, or one that is no lock file where only that may be taken; a link
+// is not followed. Nothing there yet is no obstacle.
+bool isNoFile(const struct stat& named, FileLock::Only only) {
+  if (!S_ISREG(named.st_mode)) return true;
+  return only == FileLock::Only::EmptyFile && (named.st_size != 0 || named.st_nlink != 1);
 }
 
 }  // namespace
 
-// Such a name is never opened: opening a device can do something. Without O_NONBLOCK, opening a FIFO that took the
-// name meanwhile would wait for a writer; the descriptor's own check finds it.
-FileLock FileLock::tryTake(const std::filesystem::path& path, bool make) {
-  if (namesNoFile(path)) return {State::NotAFile, -1};
+// Such a name is never opened: opening a device can do something, and closing another name of a file lets go of the
+// process's other locks on it. Without O_NONBLOCK, opening a FIFO that took the name meanwhile would wait for a
+// writer; the descriptor's own check finds it, and one that has become another name of a file since.
+FileLock FileLock::tryTake(const std::filesystem::path& path, bool make, Only only) {
+  struct stat named {};
+  if (lstat(path.c_str(), &named) == 0) {
+    if (isNoFile(named, only)) return {State::NotAFile, -1};
+  } else if (errno != ENOENT) {
+    const int error = errno;
+    return {passes(error) ? State::Failing : State::Refused, -1, error};
+  }
   const int flags = O_RDWR | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC | (make ? O_CREAT : 0);
   const int descriptor = open(path.c_str(), flags, OWNER_ONLY);
   if (descriptor < 0) {
     const int error = errno;
-    return {isNoFile(error) ? State::NotAFile : State::Refused, -1, error};
+    if (namesNoFileError(error)) return {State::NotAFile, -1, error};
+    return {passes(error) ? State::Failing : State::Refused, -1, error};
   }
-  struct stat status {};
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+  struct stat opened {};
+  if (fstat(descriptor, &opened) != 0) {
+    const int error = errno;
+    close(descriptor);
+    return {State::Failing, -1, error};
+  }
+  if (isNoFile(opened, only)) {
     close(descriptor);
     return {State::NotAFile, -1};
   }
@@ -59,11 +80,12 @@ FileLock FileLock::tryTake(const std::filesystem::path& path, bool make) {
 }
 
 // Polls, as a lock that the system waits for cannot be given up after a while.
-FileLock FileLock::take(const std::filesystem::path& path, Millis patience, bool make) {
+FileLock FileLock::take(const std::filesystem::path& path, Millis patience, bool make, Only only) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<Millis, std::milli>(patience);
   for (;;) {
-    FileLock lock = tryTake(path, make);
-    if (lock.state() != State::HeldElsewhere || std::chrono::steady_clock::now() >= end) return lock;
+    FileLock lock = tryTake(path, make, only);
+    const bool mayPass = lock.state() == State::HeldElsewhere || lock.state() == State::Failing;
+    if (!mayPass || std::chrono::steady_clock::now() >= end) return lock;
     std::this_thread::sleep_for(std::chrono::duration<Millis, std::milli>(POLL_PERIOD));
   }
 }
@@ -83,7 +105,7 @@ FileLock::~FileLock() {
 }
 
 std::string FileLock::error() const {
-  return std::strerror(error_);
+  return error_ ? std::strerror(error_) : "";
 }
 
 bool syncToDisk(const std::filesystem::path& path) {

@@ -1,5 +1,8 @@
 #include "engine/device/files.h"
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 
 namespace jolo {
@@ -14,6 +17,14 @@ std::optional<std::string> readFile(const fs::path& path) {
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(size)))
     return std::nullopt;
   return bytes;
+}
+
+std::optional<fs::path> makeUniqueFile(const std::string& stem) {
+  std::string name = stem + "XXXXXX";
+  const int descriptor = mkstemp(name.data());
+  if (descriptor < 0) return std::nullopt;
+  close(descriptor);
+  return name;
 }
 
 Files::Files(Journal& journal, fs::path resources, fs::path documents)

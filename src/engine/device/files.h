@@ -12,6 +12,10 @@ namespace jolo {
 
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+// Makes an empty file, for its owner only, named `stem` and six characters that no other name beside it has, also
+// where another machine makes one at the same moment, as on a share.
+std::optional<std::filesystem::path> makeUniqueFile(const std::string& stem);
+
 class Files {
  public:
   // Makes the documents directory, for its owner only, when it is not there.

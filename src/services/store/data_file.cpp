@@ -6,6 +6,7 @@
 #include "base/console.h"
 #include "engine/device/file_lock.h"
 #include "engine/device/files.h"
+#include "engine/device/read_only_file.h"
 #include "services/store/committed_copy.h"
 
 namespace jolo::store {
@@ -146,6 +147,7 @@ bool handOverJournal(const fs::path& file, const fs::path& aside) {
   if (isFree(journal)) return true;
   std::error_code failure;
   fs::rename(journal, aside.string() + "-journal", failure);
+  if (failure && isFree(journal)) return true;  // another copy that repairs without the lock has set it aside
   if (failure) trace("the journal of the damaged database cannot be set aside: {}", failure.message());
   return !failure;
 }
@@ -159,22 +161,39 @@ fs::path asideName(const fs::path& file) {
   return aside;
 }
 
-// Keeps the damaged file as it was, under a name of its own, while it still has its own name too: a link costs nothing
-// and is whole at once. Where links cannot be made, a copy serves. Either is on the disk before the caller goes on to
-// give the damaged file's name to the new one.
-bool keepAside(const fs::path& file) {
+constexpr int MOST_ASIDE_ATTEMPTS = 3;
+
+// A link costs nothing and is whole at once. Where links cannot be made, a copy serves, on the disk before this
+// returns.
+std::error_code linkOrCopy(const fs::path& file, const fs::path& aside) {
   std::error_code failure;
-  const fs::path aside = asideName(file);
-  if (isFree(aside)) {
-    fs::create_hard_link(file, aside, failure);
-    const bool copied = static_cast<bool>(failure);
-    if (copied) fs::copy_file(file, aside, failure);
-    if (!failure) ownerOnly(aside);
-    if (copied && !failure && !syncToDisk(aside)) failure = std::make_error_code(std::errc::io_error);
-    if (failure) {
-      trace("the damaged database cannot be set aside as {}: {}", aside.filename().string(), failure.message());
-      return false;
-    }
+  fs::create_hard_link(file, aside, failure);
+  if (failure == std::errc::file_exists) return failure;
+  if (failure) {
+    failure.clear();
+    fs::copy_file(file, aside, failure);
+    if (!failure && !syncToDisk(aside)) failure = std::make_error_code(std::errc::io_error);
+  }
+  if (!failure) ownerOnly(aside);
+  return failure;
+}
+
+// Keeps the damaged file as it was, under a name of its own, while it still has its own name too, before the caller
+// goes on to give that name to the new one.
+bool keepAside(const fs::path& file) {
+  fs::path aside = asideName(file);
+  std::error_code failure;
+  // Another copy that repairs without the lock may take the same name at the same moment, and then the next.
+  for (int attempt = 1; isFree(aside) && attempt <= MOST_ASIDE_ATTEMPTS; ++attempt) {
+    failure = linkOrCopy(file, aside);
+    if (failure != std::errc::file_exists) break;
+    failure.clear();
+    aside = asideName(file);
+  }
+  if (failure || isFree(aside)) {
+    trace("the damaged database cannot be set aside as {}: {}", aside.filename().string(),
+          failure ? failure.message() : "something else takes the name");
+    return false;
   }
   if (!handOverJournal(file, aside)) return false;
   if (!syncToDisk(file.parent_path())) {
@@ -239,32 +258,49 @@ fs::path newFileOf(const fs::path& file) {
   return file.string() + ".new";
 }
 
+DataFile openOthersRepair(const fs::path& file) {
+  trace("another copy of the app has repaired the database meanwhile, and its repair stays");
+  return {Connection(file.string())};
+}
+
 // The new file is complete before it takes the damaged one's name, and the damaged one keeps its name until then, so
-// a repair that is cut short, by a kill or a power cut, is simply done again at the next start. Only the copy that
-// holds the repair lock comes here, so any new file there is what a repair cut short left.
-DataFile replaceDamaged(Connection damaged, const fs::path& file) {
+// a repair that is cut short, by a kill or a power cut, is simply done again at the next start. The copy that holds the
+// repair lock writes "data.db.new", so any new file there is what a repair cut short left; one that repairs without
+// the lock writes a name of its own. Where another copy has replaced the damaged file meanwhile, from the same rows,
+// its file stays.
+DataFile replaceDamaged(Connection damaged, const fs::path& file, const std::optional<ReadOnlyFile>& examined,
+                        bool locked) {
   Connection rescued = rescue(damaged, file);
   damaged = inMemory();  // lets go of the file
-  const fs::path repaired = newFileOf(file);
-  removeWithJournal(repaired);
+  const std::optional<fs::path> repaired = locked ? newFileOf(file) : makeUniqueFile(newFileOf(file).string() + "-");
+  if (!repaired) {
+    trace("a new database cannot be made beside the damaged one; options and scores will last for this run only");
+    return {std::move(rescued)};
+  }
+  if (locked) removeWithJournal(*repaired);
   bool written = false;
   {
-    Connection fresh(repaired.string());
+    Connection fresh(repaired->string());
     written = examine(fresh) == Health::Sound && copyAll(rescued, fresh);
     if (!written)
       trace("a new database cannot be written: {}; options and scores will last for this run only", fresh.error());
   }
-  ownerOnly(repaired);
+  ownerOnly(*repaired);
+  const auto replacedMeanwhile = [&] { return examined && !examined->isAt(file); };
   std::error_code failure;
-  const bool setAside = written && keepAside(file);
-  if (setAside) fs::rename(repaired, file, failure);
+  const bool setAside = written && !replacedMeanwhile() && keepAside(file);
+  if (written && replacedMeanwhile()) {
+    removeWithJournal(*repaired);
+    return openOthersRepair(file);
+  }
+  if (setAside) fs::rename(*repaired, file, failure);
   if (setAside && !failure) {
     if (!syncToDisk(file.parent_path())) trace("the folder of the database cannot be synced after its repair");
     return {Connection(file.string())};
   }
   if (written) trace("the damaged database is left as it is; options and scores will last for this run only");
   if (failure) trace("the new database cannot take the damaged one's name: {}", failure.message());
-  removeWithJournal(repaired);
+  removeWithJournal(*repaired);
   return {std::move(rescued)};
 }
 
@@ -282,8 +318,9 @@ DataFile heldCopy(const fs::path& file, std::string_view who) {
 
 // The lock lies on a file of its own, opened for writing, as the locks of a network share need. One on "data.db" itself
 // would be SQLite's business, and lost whenever the app closes a connection to it. The first name is "data.db.lock";
-// where that is taken by what is no plain file that this app may write (a folder, a FIFO, a link, another user's
-// file), the next, "data.db.lock2" and so on, serves, as for a set-aside: every copy of the app comes to the same one.
+// where that is taken by what is no lock file of the app's own (a folder, a FIFO, a link, another user's file, a file
+// that holds anything, another name of "data.db"), the next, "data.db.lock2" and so on, serves, as for a set-aside:
+// every copy of the app comes to the same one.
 fs::path lockFileOf(const fs::path& file, int n) {
   return file.string() + ".lock" + (n > 1 ? std::to_string(n) : "");
 }
@@ -291,28 +328,49 @@ fs::path lockFileOf(const fs::path& file, int n) {
 constexpr int MOST_LOCK_NAMES = 10;
 constexpr std::string_view ALONE = "so it is repaired as if no other copy of the app ran";
 
-// Nothing while another copy of the app repairs the file. Where the folder cannot lock, or no lock file can be made,
-// the repair goes on without the lock.
+// One line for all the names that were passed over, which are always the first ones.
+void sayPassedOver(const std::vector<std::string>& names, std::string_view then) {
+  constexpr size_t LISTED = 2;
+  if (names.empty()) return;
+  const std::string listed = names.size() == 1        ? names[0]
+                             : names.size() == LISTED ? fmt::format("{} and {}", names[0], names[1])
+                                                      : fmt::format("{} to {}", names.front(), names.back());
+  trace("{} {} of this app's own, {}", listed, names.size() == 1 ? "is not a lock file" : "are not lock files", then);
+}
+
+// Nothing while another copy of the app repairs the file. Where the folder cannot lock, no lock file can be made or
+// opened, or every name is taken, the repair goes on without the lock. A name that fails for a reason that passes is
+// tried again, never passed over: another copy may hold it.
 std::optional<FileLock> takeRepairLock(const fs::path& file, Millis patience) {
+  std::vector<std::string> passed;
   for (int n = 1;; ++n) {
-    const fs::path name = lockFileOf(file, n);
-    FileLock lock = FileLock::take(name, patience, true);
+    const fs::path path = lockFileOf(file, n);
+    const std::string name = path.filename().string();
+    FileLock lock = FileLock::take(path, patience, true, FileLock::Only::EmptyFile);
+    const std::string locking = fmt::format("so the repair locks {}", name);
     switch (lock.state()) {
-      case FileLock::State::Held: return lock;
-      case FileLock::State::HeldElsewhere: return std::nullopt;
-      case FileLock::State::Unlockable: trace("the folder of the database cannot lock files, {}", ALONE); return lock;
+      case FileLock::State::Held: sayPassedOver(passed, locking); return lock;
+      case FileLock::State::HeldElsewhere: sayPassedOver(passed, locking); return std::nullopt;
+      case FileLock::State::Unlockable:
+        sayPassedOver(passed, locking);
+        trace("the folder of the database cannot lock files, {}", ALONE);
+        return lock;
+      case FileLock::State::Failing:
+        sayPassedOver(passed, locking);
+        trace("the lock file {} cannot be opened ({}), {}", name, lock.error(), ALONE);
+        return lock;
       case FileLock::State::Refused:
-        if (!isFree(name)) break;
-        trace("the lock file {} cannot be made ({}), {}", name.filename().string(), lock.error(), ALONE);
+        if (!isFree(path)) break;
+        sayPassedOver(passed, locking);
+        trace("the lock file {} cannot be made ({}), {}", name, lock.error(), ALONE);
         return lock;
       case FileLock::State::NotAFile: break;
     }
+    passed.push_back(name);
     if (n == MOST_LOCK_NAMES) {
-      trace("no name for a lock file is free beside the database, {}", ALONE);
+      sayPassedOver(passed, ALONE);
       return lock;
     }
-    trace("{} is not a plain file that this app may write, so the repair locks {}", name.filename().string(),
-          lockFileOf(file, n + 1).filename().string());
   }
 }
 
@@ -325,6 +383,8 @@ constexpr std::string_view ANOTHER_COPY = "another copy of the app, which is rep
 DataFile repairOnce(const fs::path& file, Millis patience,
                     const std::function<bool(Connection&)>& takesTheWrite = nullptr) {
   const std::optional<FileLock> lock = takeRepairLock(file, patience);
+  // The file that the connection examines, opened before it, so that a repair can tell whether it still has the name.
+  std::optional<ReadOnlyFile> examined = ReadOnlyFile::open(file);
   Connection connection(file.string(), std::min(static_cast<int>(patience), Connection::LOCK_PATIENCE));
   switch (examine(connection)) {
     case Health::Sound:
@@ -337,7 +397,8 @@ DataFile repairOnce(const fs::path& file, Millis patience,
       return copyToMemory(connection, file);
   }
   if (!lock) return heldCopy(file, ANOTHER_COPY);
-  return replaceDamaged(std::move(connection), file);
+  if (examined && !examined->isAt(file)) return openOthersRepair(file);
+  return replaceDamaged(std::move(connection), file, examined, lock->holds());
 }
 
 // A kill can find a repaired file ready under its new name, with no file left under the old one, only if something
