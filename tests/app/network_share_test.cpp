@@ -1,4 +1,5 @@
 // The simulator on a documents folder whose file locks behave as those of a home folder on a network share.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include "engine/device/temp_dir.h"
 #include "services/store/database.h"
 #include "support/damage.h"
+#include "support/lock_names.h"
 #include "support/process.h"
 #include "support/tones.h"
 
@@ -148,6 +150,37 @@ TEST(NetworkShare, ADamagedFileIsRepairedAtOnce) {
     Database db(documents.path());
     EXPECT_EQ(db.rank("game", 6, ScoreType::Time), 6);
     EXPECT_EQ(db.getOption("lang"), "fr");
+  }
+}
+
+// Two copies started together on a damaged file, whatever has the names of the repair lock and whether the share keeps
+// locks or not: every old score is in the file afterwards.
+TEST(NetworkShare, TwoCopiesStartedTogetherKeepEveryOldScore) {
+  constexpr int USUAL_TRIALS = 2;
+  const char* asked = std::getenv("JOLO_REPAIR_TRIALS");
+  const int trials = asked ? std::atoi(asked) : USUAL_TRIALS;
+  std::vector<LockNameTaken> setUps = lockNamesTaken();
+  setUps.insert(setUps.begin(), {"nothing in the way", [](const fs::path&, const fs::path&) {}});
+  for (const Locks locks : {Locks::Share, Locks::None}) {
+    for (const LockNameTaken& setUp : setUps) {
+      for (int trial = 0; trial < trials; ++trial) {
+        const TempDir documents;
+        const TempDir outside;
+        storeSixScores(documents.path());
+        spoilTag(documents.path() / "data.db");
+        setUp.take(documents.path(), outside.path());
+        Sim first(documents.path(), locks, "wait 100\n");
+        Sim second(documents.path(), locks, "wait 100\n");
+        const std::string consoles = first.finish().console + second.finish().console;
+
+        const std::string what =
+            fmt::format("{}, {}, trial {}", setUp.what, locks == Locks::None ? "no locks" : "a share", trial);
+        Database db(documents.path());
+        EXPECT_EQ(db.rank("game", 6, ScoreType::Time), 6) << what << "\n" << consoles;
+        EXPECT_EQ(db.getOption("lang"), "fr") << what;
+        EXPECT_TRUE(fs::is_empty(outside.path())) << what;
+      }
+    }
   }
 }
 
