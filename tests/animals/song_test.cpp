@@ -13,7 +13,6 @@
 #include "services/physics/physics.h"
 #include "services/store/database.h"
 #include "support/child.h"
-#include "support/hiscore_printer.h"
 
 namespace jolo::animals_song {
 namespace {

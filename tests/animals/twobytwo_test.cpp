@@ -9,7 +9,6 @@
 #include "services/flow/manager.h"
 #include "services/flow/scene.h"
 #include "services/store/database.h"
-#include "support/hiscore_printer.h"
 #include "support/tile_player.h"
 
 namespace jolo::animals_twobytwo {

@@ -11,7 +11,6 @@
 #include "components/hud/score_component.h"
 #include "services/flow/scene.h"
 #include "services/store/database.h"
-#include "support/hiscore_printer.h"
 #include "support/meadow_look.h"
 #include "support/whacker.h"
 

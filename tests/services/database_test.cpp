@@ -17,7 +17,6 @@
 #include "engine/device/files.h"
 #include "engine/device/temp_dir.h"
 #include "support/damage.h"
-#include "support/hiscore_printer.h"
 #include "support/holder.h"
 #include "support/lock_names.h"
 

@@ -133,11 +133,12 @@ bool isFree(const fs::path& name) {
   return fs::symlink_status(name, failure).type() == fs::file_type::not_found;
 }
 
-// A name that a kill during an earlier repair left on this very file, or on a copy of its bytes.
-bool isAsideAlready(const fs::path& file, const fs::path& aside) {
+// A name that a kill during an earlier repair, or another copy that repairs without the lock, left on this very file,
+// `damaged` where it was opened, or on a copy of its bytes.
+bool isAsideAlready(const fs::path& file, const fs::path& aside, const std::optional<ReadOnlyFile>& damaged) {
   std::error_code failure;
   if (!fs::is_regular_file(fs::symlink_status(aside, failure))) return false;
-  if (fs::equivalent(file, aside, failure)) return true;
+  if (damaged ? damaged->isAt(aside) : fs::equivalent(file, aside, failure)) return true;
   return fs::file_size(file, failure) == fs::file_size(aside, failure) && !failure && readFile(file) == readFile(aside);
 }
 
@@ -154,9 +155,9 @@ bool handOverJournal(const fs::path& file, const fs::path& aside) {
 
 // The first name beside the file that is free or that the file has already; one that holds anything else (a folder,
 // a FIFO, a link that leads nowhere) is passed over.
-fs::path asideName(const fs::path& file) {
+fs::path asideName(const fs::path& file, const std::optional<ReadOnlyFile>& damaged) {
   fs::path aside = file.string() + ".corrupt";
-  for (int n = 2; !isFree(aside) && !isAsideAlready(file, aside); ++n)
+  for (int n = 2; !isFree(aside) && !isAsideAlready(file, aside, damaged); ++n)
     aside = file.string() + ".corrupt" + std::to_string(n);
   return aside;
 }
@@ -179,16 +180,16 @@ std::error_code linkOrCopy(const fs::path& file, const fs::path& aside) {
 }
 
 // Keeps the damaged file as it was, under a name of its own, while it still has its own name too, before the caller
-// goes on to give that name to the new one.
-bool keepAside(const fs::path& file) {
-  fs::path aside = asideName(file);
+// goes on to give that name to the new one. `damaged` is the file that was rescued from, where it was opened.
+bool keepAside(const fs::path& file, const std::optional<ReadOnlyFile>& damaged) {
+  fs::path aside = asideName(file, damaged);
   std::error_code failure;
   // Another copy that repairs without the lock may take the same name at the same moment, and then the next.
   for (int attempt = 1; isFree(aside) && attempt <= MOST_ASIDE_ATTEMPTS; ++attempt) {
     failure = linkOrCopy(file, aside);
     if (failure != std::errc::file_exists) break;
     failure.clear();
-    aside = asideName(file);
+    aside = asideName(file, damaged);
   }
   if (failure || isFree(aside)) {
     trace("the damaged database cannot be set aside as {}: {}", aside.filename().string(),
@@ -288,7 +289,7 @@ DataFile replaceDamaged(Connection damaged, const fs::path& file, const std::opt
   ownerOnly(*repaired);
   const auto replacedMeanwhile = [&] { return examined && !examined->isAt(file); };
   std::error_code failure;
-  const bool setAside = written && !replacedMeanwhile() && keepAside(file);
+  const bool setAside = written && !replacedMeanwhile() && keepAside(file, examined);
   if (written && replacedMeanwhile()) {
     removeWithJournal(*repaired);
     return openOthersRepair(file);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ostream>
 
 #include "base/console.h"
 #include "base/text.h"
@@ -39,6 +40,10 @@ store::Connection::Value viewOf(const OwnedValue& value) {
 }
 
 }  // namespace
+
+std::ostream& operator<<(std::ostream& out, const Hiscore& row) {
+  return out << "{" << row.name << ", " << row.score << "}";
+}
 
 Database::Database(const std::filesystem::path& documents) : Database(documents, store::openDataFile(documents)) {}
 

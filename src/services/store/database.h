@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ struct Hiscore {
 
   bool operator==(const Hiscore&) const = default;
 };
+
+// As its name and score, as a failing comparison in a test shows it.
+std::ostream& operator<<(std::ostream& out, const Hiscore& row);
 
 class Database {
  public:
