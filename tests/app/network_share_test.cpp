@@ -157,18 +157,12 @@ TEST(NetworkShare, ADamagedFileIsRepairedAtOnce) {
 // locks or not: every old score is in the file afterwards.
 TEST(NetworkShare, TwoCopiesStartedTogetherKeepEveryOldScore) {
   constexpr int USUAL_TRIALS = 2;
-  const char* asked = std::getenv("JOLO_REPAIR_TRIALS");
-  const int trials = asked ? std::atoi(asked) : USUAL_TRIALS;
-  std::vector<LockNameTaken> setUps = lockNamesTaken();
-  setUps.insert(setUps.begin(), {"nothing in the way", [](const fs::path&, const fs::path&) {}});
   for (const Locks locks : {Locks::Share, Locks::None}) {
-    for (const LockNameTaken& setUp : setUps) {
-      for (int trial = 0; trial < trials; ++trial) {
+    for (const LockNameTaken& setUp : everyRaceSetUp()) {
+      for (int trial = 0; trial < raceTrials(USUAL_TRIALS); ++trial) {
         const TempDir documents;
         const TempDir outside;
-        storeSixScores(documents.path());
-        spoilTag(documents.path() / "data.db");
-        setUp.take(documents.path(), outside.path());
+        prepareRace(setUp, documents.path(), outside.path());
         Sim first(documents.path(), locks, "wait 100\n");
         Sim second(documents.path(), locks, "wait 100\n");
         const std::string consoles = first.finish().console + second.finish().console;

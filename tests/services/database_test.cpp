@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <thread>
@@ -361,17 +360,11 @@ TEST_F(DatabaseTest, EveryStateThatAKillLeavesIsOpenedWithItsRows) {
 // file holds every old score.
 TEST_F(DatabaseTest, TwoCopiesStartedAtOnceRepairTheFileOnce) {
   constexpr int USUAL_TRIALS = 4;
-  const char* asked = std::getenv("JOLO_REPAIR_TRIALS");
-  const int trials = asked ? std::atoi(asked) : USUAL_TRIALS;
-  std::vector<LockNameTaken> setUps = lockNamesTaken();
-  setUps.insert(setUps.begin(), {"nothing in the way", [](const fs::path&, const fs::path&) {}});
-  for (const LockNameTaken& setUp : setUps) {
-    for (int trial = 0; trial < trials; ++trial) {
+  for (const LockNameTaken& setUp : everyRaceSetUp()) {
+    for (int trial = 0; trial < raceTrials(USUAL_TRIALS); ++trial) {
       const TempDir place;
       const TempDir outside;
-      storeSixScores(place.path());
-      spoilTag(place.path() / "data.db");
-      setUp.take(place.path(), outside.path());
+      prepareRace(setUp, place.path(), outside.path());
       int start[2];
       ASSERT_EQ(::pipe(start), 0);
       std::vector<pid_t> copies;

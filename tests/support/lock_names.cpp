@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <string>
+
+#include "support/damage.h"
 
 namespace jolo {
 namespace {
@@ -67,6 +70,26 @@ const std::vector<LockNameTaken>& firstLockNameTaken() {
 const std::vector<LockNameTaken>& lockNamesTaken() {
   static const std::vector<LockNameTaken> taken = all();
   return taken;
+}
+
+const std::vector<LockNameTaken>& everyRaceSetUp() {
+  static const std::vector<LockNameTaken> setUps = [] {
+    std::vector<LockNameTaken> every = lockNamesTaken();
+    every.insert(every.begin(), {"nothing in the way", [](const fs::path&, const fs::path&) {}});
+    return every;
+  }();
+  return setUps;
+}
+
+int raceTrials(int usual) {
+  const char* asked = std::getenv("JOLO_REPAIR_TRIALS");
+  return asked ? std::atoi(asked) : usual;
+}
+
+void prepareRace(const LockNameTaken& setUp, const fs::path& documents, const fs::path& outside) {
+  storeSixScores(documents);
+  spoilTag(documents / "data.db");
+  setUp.take(documents, outside);
 }
 
 }  // namespace jolo

@@ -20,4 +20,12 @@ const std::vector<LockNameTaken>& firstLockNameTaken();
 // name or the second, a file that holds something, and every name taken.
 const std::vector<LockNameTaken>& lockNamesTaken();
 
+// For two copies of the app that start together: nothing in the way, and then each of `lockNamesTaken`.
+const std::vector<LockNameTaken>& everyRaceSetUp();
+// How many races for each set-up: `usual`, or JOLO_REPAIR_TRIALS for a longer run.
+int raceTrials(int usual);
+// A damaged "data.db" with six scores and a French interface in `documents`, and the names as `setUp` leaves them.
+void prepareRace(const LockNameTaken& setUp, const std::filesystem::path& documents,
+                 const std::filesystem::path& outside);
+
 }  // namespace jolo
