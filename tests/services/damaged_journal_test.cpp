@@ -51,9 +51,15 @@ std::string hotJournal(int pageSize = 4096) {
   return readFile(place.path() / "data.db-journal").value();
 }
 
+constexpr const char* NOTHING = "its journal holds nothing to play back";
+constexpr const char* CANNOT = "its journal cannot be played back";
+constexpr const char* ROLLED_BACK = "with its journal rolled back";
+constexpr const char* SAYINGS[] = {NOTHING, CANNOT, ROLLED_BACK};
+
 struct Journal {
   const char* what;
   std::function<void(const fs::path& journal)> lay;
+  const char* said = nullptr;  // where SQLite's own judgement does not decide it
 };
 
 std::function<void(const fs::path&)> withField(std::streamoff at, std::uint32_t value) {
@@ -75,15 +81,16 @@ const std::vector<Journal> JOURNALS = {
     {"a page size of 0", withField(PAGE_SIZE, 0)},
     {"an odd page size", withField(PAGE_SIZE, 1000)},
     {"a huge page size", withField(PAGE_SIZE, 1U << 31)},
-    {"a cut header", [](const fs::path& journal) { std::ofstream(journal) << hotJournal().substr(0, 20); }},
-    {"seven bytes", [](const fs::path& journal) { std::ofstream(journal) << hotJournal().substr(0, 7); }},
+    {"a cut header", [](const fs::path& journal) { std::ofstream(journal) << hotJournal().substr(0, 20); }, NOTHING},
+    {"seven bytes", [](const fs::path& journal) { std::ofstream(journal) << hotJournal().substr(0, 7); }, NOTHING},
     {"the journal of another database",
-     [](const fs::path& journal) { std::ofstream(journal, std::ios::binary) << hotJournal(1024); }},
+     [](const fs::path& journal) { std::ofstream(journal, std::ios::binary) << hotJournal(1024); }, CANNOT},
     {"a sparse gigabyte",
      [](const fs::path& journal) {
        std::ofstream(journal, std::ios::binary) << hotJournal();
        fs::resize_file(journal, SPARSE_SIZE);
-     }},
+     },
+     ROLLED_BACK},
 };
 
 // What a start shows, measured in a child process, which the read-only place needs.
@@ -92,6 +99,7 @@ struct Start {
   int scores = 0;
   double seconds = 0;
   long grewKiB = 0;  // its highest resident memory above what it had before it opened the file
+  int said = -1;     // which of SAYINGS the console said, if one
 };
 
 long residentKiB(const char* field) {
@@ -116,10 +124,14 @@ Start startIn(const fs::path& documents, const std::function<bool()>& prepare) {
       const long before = residentKiB("VmRSS:");
       const auto start = std::chrono::steady_clock::now();
       Start seen{.ran = true};
+      testing::internal::CaptureStderr();
       Database db(documents);
       seen.scores = db.rank("game", 6, ScoreType::Time);
       seen.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       seen.grewKiB = residentKiB("VmHWM:") - before;
+      const std::string console = testing::internal::GetCapturedStderr();
+      for (int saying = 0; saying < static_cast<int>(std::size(SAYINGS)); ++saying)
+        if (console.find(SAYINGS[saying]) != std::string::npos) seen.said = saying;
       // Without closing the database, which would wait for the holder once more.
       _exit(write(report[1], &seen, sizeof seen) == sizeof seen ? 0 : 1);
     } catch (...) {
@@ -200,6 +212,9 @@ TEST(DamagedJournal, NeitherStopsTheAppNorFillsItsMemory) {
       EXPECT_EQ(start.scores, 6) << what;
       EXPECT_LT(start.seconds, place.wait + MOST_SECONDS) << what;
       EXPECT_LT(start.grewKiB, MOST_GROWTH_KIB) << what;
+      if (journal.said) {
+        EXPECT_STREQ(start.said >= 0 ? SAYINGS[start.said] : "nothing", journal.said) << what;
+      }
       const Snapshot after[] = {snapshot(file), snapshot(documents.path() / "data.db-journal")};
       EXPECT_TRUE(before[0] == after[0] && before[1] == after[1]) << what << ": a file changed";
     }
