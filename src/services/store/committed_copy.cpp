@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <optional>
@@ -24,6 +25,7 @@ constexpr std::string_view TAG{"SQLite format 3\0", 16};
 constexpr std::uint64_t BLOCK = 4096;  // bytes of a piece of what SQLite writes; a page is one or more, or a part
 constexpr std::uint64_t LEAST_ROOM = std::uint64_t{8} << 20;  // bytes that SQLite may always write
 constexpr int SECTOR_SIZE = 512;
+constexpr std::uint64_t CHANGE_AT = 24;  // where a database's header counts the changes committed to it
 constexpr int MOST_OPENINGS = 3;  // tries to find the file and its journal as one pair while another program works
 
 bool isZero(const char* bytes, std::uint64_t amount) {
@@ -146,6 +148,14 @@ class CopyDisk {
   bool hasJournal() const { return journal_.exists() && journal_.size() > 0; }
   // Pages of the database that SQLite wrote back, which a zero page that only makes the file longer is not.
   int restored() const { return restored_; }
+
+  // The change that the database's header says the file is at, a big-endian number.
+  std::optional<std::uint32_t> change() const {
+    std::array<unsigned char, 4> bytes{};
+    if (database_.read(reinterpret_cast<char*>(bytes.data()), bytes.size(), CHANGE_AT) != bytes.size())
+      return std::nullopt;
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+  }
 
   // False where the tag was whole.
   bool writeTag() {
@@ -353,14 +363,19 @@ std::unique_ptr<CopyDisk> findFiles(const fs::path& file) {
 }
 
 // The first read plays a hot journal back. What it gives back has to make a database, or it was the journal of
-// another file or damaged in a way that SQLite does not see.
+// another file or damaged in a way that SQLite does not see. A transaction begins with the file at some change and
+// counts one more as it commits, so the file as it lies is at that change or the next one: a journal that gives back
+// any other was left beside another file.
 JournalFate playBack(CopyDisk& disk) {
   if (!disk.hasJournal()) return JournalFate::None;
+  const std::optional<std::uint32_t> lying = disk.change();
   {
     Connection playing = Connection::throughFileSystem(DATABASE, disk.name());
     if (!playing.run("SELECT count(*) FROM sqlite_schema;")) return JournalFate::CannotBePlayed;
   }
   if (disk.restored() == 0) return JournalFate::NothingToPlay;
+  const std::optional<std::uint32_t> begun = disk.change();
+  if (!lying || !begun || (*lying != *begun && *lying != *begun + 1)) return JournalFate::CannotBePlayed;
   Connection checking = Connection::throughFileSystem(DATABASE, disk.name());
   const auto verdict = checking.run("PRAGMA quick_check(1);");
   return verdict && verdict->at(0).at(0) == "ok" ? JournalFate::RolledBack : JournalFate::CannotBePlayed;
