@@ -36,18 +36,27 @@ void setField(std::string& journal, std::streamoff at, std::uint32_t value) {
 }
 
 // The journal that a kill left beside a copy of a file with six scores: played back, it gives those six again.
-std::string hotJournal(int pageSize = 4096) {
+std::string hotJournal() {
   const TempDir place;
-  if (pageSize == 4096) {
-    storeSixScores(place.path());
-  } else {
+  storeSixScores(place.path());
+  leaveHotJournal(place.path() / "data.db");
+  return readFile(place.path() / "data.db-journal").value();
+}
+
+// The journal of another family's file, made as the app makes its own, of a transaction that changed the tables
+// first, or of a file of pages of another size.
+std::string otherFilesJournal(int pageSize) {
+  const TempDir place;
+  {
     store::Connection other(place.path() / "data.db");
     other.run(fmt::format("PRAGMA page_size = {};", pageSize));
     other.run("CREATE TABLE hiscores (id INTEGER PRIMARY KEY, game, name, score);");
     other.run("CREATE TABLE options (id INTEGER PRIMARY KEY, key, value);");
-    other.run("INSERT INTO hiscores (game, name, score) VALUES ('other', 'zzz', 9);");
+    other.run("CREATE TABLE news (id INTEGER PRIMARY KEY, date);");
+    for (int score = 100; score < 140; ++score)
+      other.run("INSERT INTO hiscores (game, name, score) VALUES ('game', 'zzz', ?);", {static_cast<double>(score)});
   }
-  leaveHotJournal(place.path() / "data.db");
+  leaveHotJournal(place.path() / "data.db", "CREATE TABLE later (a);");
   return readFile(place.path() / "data.db-journal").value();
 }
 
@@ -83,8 +92,10 @@ const std::vector<Journal> JOURNALS = {
     {"a huge page size", withField(PAGE_SIZE, 1U << 31)},
     {"a cut header", [](const fs::path& journal) { std::ofstream(journal) << hotJournal().substr(0, 20); }, NOTHING},
     {"seven bytes", [](const fs::path& journal) { std::ofstream(journal) << hotJournal().substr(0, 7); }, NOTHING},
-    {"the journal of another database",
-     [](const fs::path& journal) { std::ofstream(journal, std::ios::binary) << hotJournal(1024); }, CANNOT},
+    {"the journal of another family's file",
+     [](const fs::path& journal) { std::ofstream(journal, std::ios::binary) << otherFilesJournal(4096); }, CANNOT},
+    {"the journal of a file of other pages",
+     [](const fs::path& journal) { std::ofstream(journal, std::ios::binary) << otherFilesJournal(1024); }, CANNOT},
     {"a sparse gigabyte",
      [](const fs::path& journal) {
        std::ofstream(journal, std::ios::binary) << hotJournal();

@@ -35,13 +35,13 @@ void spoilTag(const fs::path& file) {
   std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << std::string(16, '\xA5');
 }
 
-void leaveHotJournal(const fs::path& file) {
+void leaveHotJournal(const fs::path& file, const char* first) {
   const pid_t child = fork();
   if (child == 0) {
     store::Connection connection(file);
     // With room for one page, changed pages reach the file before the transaction ends.
     const bool changed = connection.run("PRAGMA cache_size = 1;") && connection.run("BEGIN;") &&
-                         connection.run("DELETE FROM hiscores;") &&
+                         (!first || connection.run(first)) && connection.run("DELETE FROM hiscores;") &&
                          connection.run(
                              "INSERT INTO options (key, value) SELECT 'filler', randomblob(3000) FROM "
                              "(WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "

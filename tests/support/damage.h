@@ -19,8 +19,9 @@ void spoilPage(const std::filesystem::path& file, const char* table);
 void spoilTag(const std::filesystem::path& file);
 
 // Leaves a transaction that a kill cut off after some of its pages had reached the file, which takes every score
-// away: the journal beside the file is hot, and holds what the file held before.
-void leaveHotJournal(const std::filesystem::path& file);
+// away: the journal beside the file is hot, and holds what the file held before. `first` is a statement that the
+// transaction begins with.
+void leaveHotJournal(const std::filesystem::path& file, const char* first = nullptr);
 
 // For this process alone, makes the folder a read-only mount, as a place that no one may write. False where this
 // process may not make mounts; it has to be a child of the test's, as its threads would be in the way.
