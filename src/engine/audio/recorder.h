@@ -35,10 +35,13 @@ class Recorder {
   // Deletes what takes that never ended, cut off by a kill or a power cut, left of their files.
   void removeLeftovers();
   bool replaceFile(const std::filesystem::path& path, std::span<const float> samples);
+  bool writeTake(const FileLock& lock, const std::filesystem::path& partial, std::span<const float> samples);
+  bool giveName(const std::filesystem::path& partial, const std::filesystem::path& path);
   // Says on the console why a take cannot be written under the lock, if it cannot.
   bool canWrite(const FileLock& lock, const std::filesystem::path& partial);
   // Once a run: without locks, a take that another copy is writing looks like one that a kill cut off.
   void sayIfUnlocked(const FileLock& lock);
+  void sayIfModeRefused(const std::string& why);
 
   const Timers& timers_;
   Files& files_;
@@ -49,6 +52,7 @@ class Recorder {
   std::string document_;
   std::vector<float> samples_;
   bool saidUnlocked_ = false;
+  bool saidModeRefused_ = false;
 };
 
 }  // namespace jolo
