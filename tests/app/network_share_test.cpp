@@ -141,7 +141,7 @@ TEST(NetworkShare, ATakeIsKeptFromACopyThatStartsAsItGetsItsName) {
   const std::string before = recording.readUntil("holding the rename");
   ASSERT_THAT(before, HasSubstr("holding the rename")) << before;
   const SimRun starting = simulate(documents.path(), Locks::Share, "wait 100\n");
-  std::ofstream{go};
+  std::ofstream(go).close();
   const SimRun run = recording.finish();
 
   EXPECT_THAT(starting.console, Not(HasSubstr("cut off")));
