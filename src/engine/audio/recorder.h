@@ -23,7 +23,8 @@ class Recorder {
 
   // False without a working microphone. A running take is discarded first, and so is one whose owner goes.
   bool start(const Owner& owner, std::string document);
-  // Ends the take and puts its file, readable by its owner only, in place of the old one. False when none was saved.
+  // Ends the take and puts its file, readable by its owner only where the file system keeps modes, in place of the old
+  // one. False when none was saved.
   bool stop();
   void discard();
   bool isRecording() const { return recording_; }
