@@ -1,13 +1,16 @@
 // The simulator on a documents folder whose file locks behave as those of a home folder on a network share.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
 #include "base/text.h"
 #include "engine/audio/wav_writer.h"
+#include "engine/device/files.h"
 #include "engine/device/temp_dir.h"
 #include "services/store/database.h"
 #include "support/damage.h"
@@ -98,6 +101,23 @@ std::vector<std::string> takesIn(const fs::path& documents) {
   return takes;
 }
 
+struct Take {
+  ino_t file = 0;
+  std::optional<std::string> bytes;
+  bool operator==(const Take&) const = default;
+};
+
+// Each take by its name, as it lies on the disk.
+std::map<std::string, Take> takesOn(const fs::path& documents) {
+  std::map<std::string, Take> takes;
+  for (const std::string& name : takesIn(documents)) {
+    struct stat status {};
+    stat((documents / name).c_str(), &status);
+    takes[name] = {status.st_ino, readFile(documents / name)};
+  }
+  return takes;
+}
+
 // The studio's four takes of the first level.
 TEST(NetworkShare, EveryTakeIsKept) {
   for (const Locks locks : {Locks::Share, Locks::None}) {
@@ -121,12 +141,36 @@ TEST(NetworkShare, ATakeIsKeptFromACopyThatStartsAsItGetsItsName) {
   const std::string before = recording.readUntil("holding the rename");
   ASSERT_THAT(before, HasSubstr("holding the rename")) << before;
   const SimRun starting = simulate(documents.path(), Locks::Share, "wait 100\n");
-  std::ofstream{go};
+  std::ofstream(go).close();
   const SimRun run = recording.finish();
 
   EXPECT_THAT(starting.console, Not(HasSubstr("cut off")));
   EXPECT_THAT(run.console, Not(HasSubstr("could not write")));
   EXPECT_EQ(takesIn(documents.path()).size(), 4U) << before << run.console;
+}
+
+// A share that reports a write only once it is synced, and then reports it lost: no take reaches the disk, so every
+// earlier take of the child's stays as it was, and the console says why.
+TEST(NetworkShare, ATakeThatDoesNotReachTheDiskLeavesTheEarlierOne) {
+  const TempDir documents;
+  simulate(documents.path(), Locks::Share, STUDIO);
+  const std::map<std::string, Take> earlier = takesOn(documents.path());
+  ASSERT_EQ(earlier.size(), 4U);
+
+  const SimRun run = Sim(documents.path(), Locks::Share, STUDIO, {}, JOLO_FAILED_SYNC).finish();
+  EXPECT_TRUE(takesOn(documents.path()) == earlier) << run.console;
+  EXPECT_EQ(count(run.console, ".part did not reach the disk: Input/output error"), 4U) << run.console;
+  EXPECT_EQ(count(run.console, "could not write the recording"), 4U) << run.console;
+}
+
+// A file system that cannot keep a file's mode, as FAT and some SMB shares: every take is kept, and the console says
+// so once.
+TEST(NetworkShare, ATakeIsKeptWhereTheModeCannotBeSet) {
+  const TempDir documents;
+  const SimRun run = Sim(documents.path(), Locks::Share, STUDIO, {}, JOLO_REFUSED_MODE).finish();
+  EXPECT_EQ(takesIn(documents.path()).size(), 4U) << run.console;
+  EXPECT_EQ(count(run.console, "cannot make a take readable by its owner only"), 1U) << run.console;
+  EXPECT_THAT(run.console, Not(HasSubstr("could not write")));
 }
 
 // A damaged file is repaired at once, as no other copy of the app can be repairing it: the start takes no longer than

@@ -45,7 +45,7 @@ TEST(FileLock, OnlyAnEmptyFileWithOneNameIsALockFile) {
 
   fs::create_hard_link(database, folder.path() / "another name");
   std::ofstream(folder.path() / "notes") << "a grown-up's notes";
-  std::ofstream(folder.path() / "empty");
+  std::ofstream(folder.path() / "empty").close();
   fs::create_hard_link(folder.path() / "empty", folder.path() / "empty twice");
   const std::pair<const char*, FileLock::State> names[] = {
       {"another name", FileLock::State::NotAFile},

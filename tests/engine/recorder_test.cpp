@@ -1,6 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -83,25 +81,19 @@ TEST_F(RecorderTest, AFailureCostsOnlyItsOwnTake) {
 // In a folder that cannot be written at all, the take is not kept, and the console says so rather than that the folder
 // cannot lock files.
 TEST_F(RecorderTest, ATakeInAFolderThatCannotBeWrittenSaysWhy) {
-  constexpr int SAYS_WHY = 0;
-  constexpr int CANNOT_MOUNT = 77;
   record(440, 100);
   ASSERT_TRUE(recorder.stop());
-  const pid_t child = fork();
-  if (child == 0) {
-    if (!seeReadOnly(file.parent_path())) _exit(CANNOT_MOUNT);
+  const std::optional<bool> saysWhy = holdsWhereReadOnly(file.parent_path(), [&] {
     testing::internal::CaptureStderr();
     const bool saved = recorder.start(engine, "take") && (engine.advance(100), recorder.stop());
     const std::string console = testing::internal::GetCapturedStderr();
-    const bool saysWhy = console.find("take.part cannot be written in the documents folder: Read-only file system") !=
-                             std::string::npos &&
-                         console.find("cannot lock") == std::string::npos;
-    _exit(!saved && saysWhy ? SAYS_WHY : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_MOUNT) GTEST_SKIP() << "no read-only place can be made here";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == SAYS_WHY) << status;
+    return !saved &&
+           console.find("take.part cannot be written in the documents folder: Read-only file system") !=
+               std::string::npos &&
+           console.find("cannot lock") == std::string::npos;
+  });
+  if (!saysWhy) GTEST_SKIP() << "no read-only place can be made here";
+  EXPECT_TRUE(*saysWhy);
   EXPECT_TRUE(holds(440, 100));
 }
 

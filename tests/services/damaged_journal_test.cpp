@@ -210,7 +210,7 @@ TEST(DamagedJournal, NeitherStopsTheAppNorFillsItsMemory) {
       const fs::path file = documents.path() / "data.db";
       storeSixScores(documents.path());
       journal.lay(documents.path() / "data.db-journal");
-      std::ofstream(documents.path() / "data.db.lock");
+      std::ofstream(documents.path() / "data.db.lock").close();
       std::function<bool()> prepare = place.make(documents.path());
       const Snapshot before[] = {snapshot(file), snapshot(documents.path() / "data.db-journal")};
       const Start start = startIn(documents.path(), prepare);

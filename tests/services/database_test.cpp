@@ -614,8 +614,6 @@ TEST_F(DatabaseTest, ALockFileThatIsNoPlainFileDoesNotHoldTheRepairUp) {
 // cannot roll it back there. The run reads the file as last committed all the same, and leaves both files as they
 // are, for SQLite to roll back once the place may be written.
 TEST_F(DatabaseTest, AHotJournalWhereNothingMayBeWrittenIsRolledBackInMemory) {
-  constexpr int SHOWS_EVERYTHING = 0;
-  constexpr int CANNOT_MOUNT = 77;
   storeSixScores(documents);
   leaveHotJournal(file);
   const auto journal = readFile(documents / "data.db-journal");
@@ -623,19 +621,14 @@ TEST_F(DatabaseTest, AHotJournalWhereNothingMayBeWrittenIsRolledBackInMemory) {
   ASSERT_TRUE(journal && !journal->empty());
   ASSERT_TRUE(store::Connection::ofBytes(*bytes).run("SELECT 1 FROM hiscores;")->empty()) << "the file lost them";
 
-  const pid_t child = fork();
-  if (child == 0) {
-    if (!seeReadOnly(documents)) _exit(CANNOT_MOUNT);
+  const std::optional<bool> shows = holdsWhereReadOnly(documents, [&] {
     Database db(documents);
     db.submit("game", "aaa", 100);
-    const bool shows = db.rank("game", 6, ScoreType::Time) == 6 && db.getOption("lang") == "fr" &&
-                       db.rank("game", 100, ScoreType::Score) == 1;
-    _exit(shows ? SHOWS_EVERYTHING : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_MOUNT) GTEST_SKIP() << "no read-only place can be made here";
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == SHOWS_EVERYTHING) << status;
+    return db.rank("game", 6, ScoreType::Time) == 6 && db.getOption("lang") == "fr" &&
+           db.rank("game", 100, ScoreType::Score) == 1;
+  });
+  if (!shows) GTEST_SKIP() << "no read-only place can be made here";
+  EXPECT_TRUE(*shows);
   EXPECT_TRUE(readFile(documents / "data.db-journal") == journal);
   EXPECT_TRUE(readFile(file) == bytes);
 

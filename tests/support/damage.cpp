@@ -58,6 +58,20 @@ bool seeReadOnly(const fs::path& folder) {
          mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
 }
 
+std::optional<bool> holdsWhereReadOnly(const fs::path& folder, const std::function<bool()>& check) {
+  constexpr int HELD = 0;
+  constexpr int CANNOT_MOUNT = 77;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (!seeReadOnly(folder)) _exit(CANNOT_MOUNT);
+    _exit(check() ? HELD : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == CANNOT_MOUNT) return std::nullopt;
+  return WIFEXITED(status) && WEXITSTATUS(status) == HELD;
+}
+
 FullDisk::FullDisk() {
   std::signal(SIGXFSZ, SIG_IGN);
   getrlimit(RLIMIT_FSIZE, &usual_);

@@ -4,7 +4,9 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <functional>
 #include <ios>
+#include <optional>
 
 namespace jolo {
 
@@ -26,6 +28,9 @@ void leaveHotJournal(const std::filesystem::path& file, const char* first = null
 // For this process alone, makes the folder a read-only mount, as a place that no one may write. False where this
 // process may not make mounts; it has to be a child of the test's, as its threads would be in the way.
 bool seeReadOnly(const std::filesystem::path& folder);
+// Runs the check in a child process that sees the folder so. Gives whether it held, or nothing where no read-only
+// place can be made here.
+std::optional<bool> holdsWhereReadOnly(const std::filesystem::path& folder, const std::function<bool()>& check);
 
 // Makes every write of this process fail, as a full disk does, for as long as it lives.
 class FullDisk {

@@ -22,15 +22,33 @@ bool Recorder::replaceFile(const fs::path& path, std::span<const float> samples)
   const fs::path partial = path.string() + std::string(PARTIAL);
   const FileLock writing = FileLock::tryTake(partial, true);
   if (!canWrite(writing, partial)) return false;
-  WavWriter writer(writing.descriptor(), Microphone::SAMPLE_RATE, 1);
+  if (writeTake(writing, partial, samples) && giveName(partial, path)) return true;
+  std::error_code ignored;
+  fs::remove(partial, ignored);
+  return false;
+}
+
+// The take is on the disk before it takes its name, as the database is: a share may report a write only at the sync,
+// and a take that never reached the disk would put a cut one in place of the child's earlier take of the word.
+bool Recorder::writeTake(const FileLock& lock, const fs::path& partial, std::span<const float> samples) {
+  WavWriter writer(lock.descriptor(), Microphone::SAMPLE_RATE, 1);
   writer.write(samples);
   const bool written = writer.close();
+  sayIfModeRefused(writer.modeRefused());
+  if (!written) trace("{} did not reach the disk: {}", partial.filename().string(), writer.error());
+  return written;
+}
 
+bool Recorder::giveName(const fs::path& partial, const fs::path& path) {
   std::error_code error;
-  if (written) fs::rename(partial, path, error);
-  if (written && !error) return true;
-  fs::remove(partial, error);
-  return false;
+  fs::rename(partial, path, error);
+  if (error) {
+    trace("{} cannot take its name: {}", partial.filename().string(), error.message());
+    return false;
+  }
+  if (!syncToDisk(path.parent_path()))
+    trace("the documents folder cannot be synced after {} took its name", path.filename().string());
+  return true;
 }
 
 bool Recorder::canWrite(const FileLock& lock, const fs::path& partial) {
@@ -46,6 +64,13 @@ bool Recorder::canWrite(const FileLock& lock, const fs::path& partial) {
       return false;
   }
   return false;
+}
+
+// Once a run: such a file system keeps every file as its owner made it, whatever the app asks.
+void Recorder::sayIfModeRefused(const std::string& why) {
+  if (why.empty() || std::exchange(saidModeRefused_, true)) return;
+  trace("the documents folder cannot make a take readable by its owner only ({}), so takes are kept as it makes them",
+        why);
 }
 
 void Recorder::sayIfUnlocked(const FileLock& lock) {
