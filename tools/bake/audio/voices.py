@@ -63,12 +63,18 @@ class Clip:
         return self.voice.sources()
 
     def render(self) -> dict[str, bytes]:
-        # Where the reshaping loses hold of the voice, the line is said again a little lower or higher, until it holds.
+        # Where the reshaping loses hold of the voice, the line is said again a little lower or higher, until it
+        # holds; if it never does, the saying that loses hold for the shortest time is kept.
+        tried = []
         for shift in _SHIFTS:
             clip = files.mp3(self._said(self.tone.lift + shift), quality=6)
-            if self.voice.tonal or praat.halving(files.decoded(clip), self.voice.pitch) <= praat.LONGEST_HALVING:
-                break
-        return {self.out: clip}
+            if self.voice.tonal:
+                return {self.out: clip}
+            halving = praat.halving(files.decoded(clip), self.voice.pitch)
+            if halving <= praat.LONGEST_HALVING:
+                return {self.out: clip}
+            tried.append((halving, clip))
+        return {self.out: min(tried, key=lambda halving_and_clip: halving_and_clip[0])[1]}
 
     def _said(self, lift: float) -> np.ndarray:
         """The line in its tone, lifted `lift` semitones above the narrator's pitch, trimmed and levelled."""

@@ -2,10 +2,11 @@
 
 import unittest
 from pathlib import Path
+from unittest import mock
 
 import numpy as np
 
-from .. import check, dsp, praat, voices
+from .. import check, dsp, files, praat, voices
 
 
 def _voice(hertz, hush: float = 0.01) -> np.ndarray:
@@ -146,6 +147,23 @@ class Trim(unittest.TestCase):
                 kept = voices._kept(sound, soft)
                 self.assertAlmostEqual(kept.start, start, delta=dsp.frames(0.012))
                 self.assertEqual(kept.stop, dsp.audible(sound, -40).stop)
+
+class Render(unittest.TestCase):
+    def test_a_line_that_never_holds_keeps_the_saying_that_loses_hold_for_the_shortest_time(self):
+        clip = _german_woman()
+        cases = {  # seconds of octave drop at each of the shifts, from the first tried; the shift that is kept
+            "none holds": ((0.05, 0.02, 0.04, 0.03, 0.06), -0.5),
+            "the second holds": ((0.05, 0.01, 0.0, 0.0, 0.0), -0.5),
+            "two are as short": ((0.05, 0.03, 0.04, 0.03, 0.06), -0.5),
+        }
+        for name, (drops, kept) in cases.items():
+            with self.subTest(name):
+                by_lift = {clip.tone.lift + shift: drop for shift, drop in zip(voices._SHIFTS, drops)}
+                with (mock.patch.object(voices.Clip, "_said", lambda _, lift: lift),
+                      mock.patch.object(files, "mp3", lambda lift, quality: str(lift).encode()),
+                      mock.patch.object(files, "decoded", lambda data: float(data)),
+                      mock.patch.object(praat, "halving", lambda lift, _: by_lift[lift])):
+                    self.assertEqual(clip.render(), {clip.out: str(clip.tone.lift + kept).encode()})
 
 if __name__ == "__main__":
     unittest.main()
