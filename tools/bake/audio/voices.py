@@ -12,7 +12,7 @@ from .synthesisers import Voice, speak
 LOUDNESS = -18
 _LOUDNESS_LEEWAY = 0.5  # dB off LOUDNESS that a clip may end up
 _MOST_LEVELLINGS = 4  # more, for a clip that is still off
-_SILENCE = -40  # dB below the peak
+SILENCE = -40  # dB below the peak: quieter than this before the words, and the trim leaves it out
 _WIDEST_SWING = 4  # semitones; a synthesiser's pitch beyond it is a creak, not a melody
 _CONSONANT = 0.02  # seconds that a soft first consonant lasts at least, and a vowel's own onset less
 _SHIFTS = (0, -0.5, 0.5, -1, 1)  # semitones, by which a line whose reshaping lost hold of the voice is said again
@@ -28,11 +28,13 @@ def opens_softly(voice: Voice) -> bool:
 def _kept(sound, soft_openings: bool) -> slice:
     """From the first to the last moment that is not silence; with `soft_openings`, from where the sound that runs
     on into the first word begins, if it lasts as long as a consonant before that first moment: the burst of the "c"
-    of "cuatro" comes 44 ms before, and the "H" of "Hase?" 23 ms."""
-    audible = dsp.audible(sound, _SILENCE)
-    consonant = dsp.spoken(sound, _SILENCE, lead=dsp.SOFTEST_CONSONANT, shortest=0).start
-    if soft_openings and audible.start - consonant >= dsp.frames(_CONSONANT):
-        return slice(consonant, audible.stop)
+    of "cuatro" comes 44 ms before, and the "H" of "Hase?" 23 ms. A hum that the sound opens on is left out, as no
+    consonant: Pico rumbles for up to 100 ms where its "t" closes, and for 20 ms before the hiss of a "c"."""
+    audible = dsp.audible(sound, SILENCE)
+    if soft_openings:
+        lead = dsp.spoken(sound, SILENCE, lead=dsp.SOFTEST_CONSONANT, shortest=0).start
+        if audible.start - lead >= dsp.frames(_CONSONANT):
+            return slice(dsp.after_hum(sound, lead, audible.start), audible.stop)
     return audible
 
 
