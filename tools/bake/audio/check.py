@@ -27,6 +27,11 @@ _LONGEST_UNDER_HALF = 0.03  # seconds
 # mistakes a soft one for silence leaves a short burst of it.
 _SHORTEST_CONSONANT = 0.04  # seconds before the voice sets in: shorter, it may be a plosive's burst
 _CUT_CONSONANT = 1 / 3  # of the longest that the same line opens on in another tone
+# Seconds of sound mostly (by this share of its energy) below the hum's pitch that a clip may open on. Pico's rumble
+# holds a stop's word back by up to 100 ms, where its closure would be silent; a burst or the voice's own onset is
+# shorter.
+_LONGEST_HUM = 0.04
+_MOSTLY = 0.5
 
 
 @dataclass
@@ -42,6 +47,7 @@ class Measures:
     halved: float = 0.0  # seconds: the longest time that a voice is an octave below where it just was, or is next
     low: tuple = (np.empty(0), np.empty(0))  # a voice's pitch track reaching far below its narrator: times, notes
     opening: float = 0.0  # seconds from a voice's first sound to its first voiced moment
+    hum: float = 0.0  # seconds of hum that a voice opens on, before its first consonant or its words
 
 
 def _read(target):
@@ -62,8 +68,11 @@ def measure(target, sound, size: int) -> Measures:
         measures.quiet = max(first, len(sound) - words.stop) / dsp.RATE
         measures.speechless = words.stop == words.start
         measures.halved, measures.low = praat.halved(*low), low
+        start = dsp.audible(sound, dsp.SOFTEST_CONSONANT).start
         if len(times):
-            measures.opening = times[0] - dsp.audible(sound, dsp.SOFTEST_CONSONANT).start / dsp.RATE
+            measures.opening = times[0] - start / dsp.RATE
+        audible = dsp.audible(sound, voices.SILENCE).start
+        measures.hum = (dsp.after_hum(sound, start, audible, _MOSTLY) - start) / dsp.RATE
     return measures
 
 
@@ -128,6 +137,14 @@ def _first_consonants(clips, measured):
         if longest >= _SHORTEST_CONSONANT:
             cut += [Path(clip.out).stem for clip in tones if measured[clip.out].opening < _CUT_CONSONANT * longest]
     yield not cut, f"a first consonant cut short in {len(cut)} clips{f' {cut}' if cut else ''}"
+
+
+def _hums(clips, measured):
+    """A trim that keeps Pico's rumble before a stop holds the word back by up to 100 ms."""
+    worst = max(clips, key=lambda clip: measured[clip.out].hum)
+    longest = f"{measured[worst.out].hum * 1000:.0f} ms, in {Path(worst.out).stem}"
+    over = [Path(clip.out).stem for clip in clips if measured[clip.out].hum > _LONGEST_HUM]
+    yield not over, f"longest opening on a hum {longest}{f' {over}' if over else ''}"
 
 
 def _prompts(clips, measured):
@@ -338,7 +355,7 @@ def report(targets, pool) -> bool:
     checks = [("all", _everything(measured))]
     for language in _PROMPT_TIME:
         if clips := [target for target in targets if isinstance(target, Clip) and target.language == language]:
-            each = (_levels, _halvings, _first_consonants, _prompts, _tones)
+            each = (_levels, _halvings, _first_consonants, _hums, _prompts, _tones)
             checks += [(language, check(clips, measured)) for check in each]
             checks += [(language, _told_apart(clips, pool)), (language, _bare_told_apart(clips, pool))]
             checks += [(language, _understood(clips, pool)), (language, _repeatable(clips, pool))]

@@ -12,6 +12,15 @@ _BLIP = 0.06  # seconds: a sound this short, set apart from the words, is a clic
 _APART = 0.1  # seconds of hush that set it apart
 SOFTEST_CONSONANT = -60  # dB below the loudest moment: the hiss of a "t" before its vowel is louder
 _CONSONANT = 0.03  # seconds that a soft first consonant lasts at least; the trim keeps 20 ms before the words anyway
+# Hz. Pico rumbles softly where a stop closes the mouth, 45 to 55 dB below the vowel, around 57 Hz and mostly below
+# this, while a hiss, a burst or a woman's voice lies above it.
+HUM = 150
+_HUM_FILTER = signal.butter(6, HUM, "lowpass", fs=RATE, output="sos")
+_HUM_PAD = 3 * (2 * len(_HUM_FILTER) + 1)  # samples by which filtering both ways pads a sound
+# Of the energy of what the trim takes for a hum, below HUM: Pico's rumble before a stop holds 70 to 100 %, a hiss or
+# a burst less than 30 %.
+_HUM_SHARE = 2 / 3
+_SHORTEST_HUM = 0.015  # seconds; Pico rumbles for 13 ms into the breath of the "H" of "Hase?", which is its consonant
 
 # The ear's weighting of ITU-R BS.1770, at 44100 Hz.
 _K_WEIGHTING = [
@@ -116,6 +125,21 @@ def spoken(sound, floor: float, lead: float | None = None, shortest: float = _CO
         if start - consonant >= frames(shortest):
             start = consonant
     return slice(start, words[-1][1])
+
+
+def after_hum(sound, start: int, stop: int, share: float = _HUM_SHARE) -> int:
+    """Where the sound from `start` to `stop` turns from a hum to what follows it, and `start` if it opens on no hum.
+    The turn is the moment that leaves the least energy above HUM Hz before it and the least below HUM Hz after it;
+    what lies before it is a hum if it lasts 15 ms or more and `share` of its energy lies below HUM Hz. Weighed by
+    energy, the faint moments where a hum fades in count for little, and so do the dips of its share, where its
+    wave runs low."""
+    mono = np.asarray(sound, float).reshape(len(sound), -1).mean(axis=1)
+    low = signal.sosfiltfilt(_HUM_FILTER, mono)[start:stop] if len(mono) > _HUM_PAD else np.zeros(stop - start)
+    high = mono[start:stop] - low
+    above_before, below_before = (np.concatenate([[0], np.cumsum(part**2)]) for part in (high, low))
+    turn = int(np.argmin(above_before + below_before[-1] - below_before))
+    hum = turn >= frames(_SHORTEST_HUM) and below_before[turn] >= share * (below_before[turn] + above_before[turn])
+    return start + turn if hum else start
 
 
 def loudness(sound) -> float:

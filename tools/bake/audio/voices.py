@@ -12,7 +12,7 @@ from .synthesisers import Voice, speak
 LOUDNESS = -18
 _LOUDNESS_LEEWAY = 0.5  # dB off LOUDNESS that a clip may end up
 _MOST_LEVELLINGS = 4  # more, for a clip that is still off
-_SILENCE = -40  # dB below the peak
+SILENCE = -40  # dB below the peak: quieter than this before the words, and the trim leaves it out
 _WIDEST_SWING = 4  # semitones; a synthesiser's pitch beyond it is a creak, not a melody
 _CONSONANT = 0.02  # seconds that a soft first consonant lasts at least, and a vowel's own onset less
 _SHIFTS = (0, -0.5, 0.5, -1, 1)  # semitones, by which a line whose reshaping lost hold of the voice is said again
@@ -28,11 +28,13 @@ def opens_softly(voice: Voice) -> bool:
 def _kept(sound, soft_openings: bool) -> slice:
     """From the first to the last moment that is not silence; with `soft_openings`, from where the sound that runs
     on into the first word begins, if it lasts as long as a consonant before that first moment: the burst of the "c"
-    of "cuatro" comes 44 ms before, and the "H" of "Hase?" 23 ms."""
-    audible = dsp.audible(sound, _SILENCE)
-    consonant = dsp.spoken(sound, _SILENCE, lead=dsp.SOFTEST_CONSONANT, shortest=0).start
-    if soft_openings and audible.start - consonant >= dsp.frames(_CONSONANT):
-        return slice(consonant, audible.stop)
+    of "cuatro" comes 44 ms before, and the "H" of "Hase?" 23 ms. A hum that the sound opens on is left out, as no
+    consonant: Pico rumbles for up to 100 ms where its "t" closes, and for 20 ms before the hiss of a "c"."""
+    audible = dsp.audible(sound, SILENCE)
+    if soft_openings:
+        lead = dsp.spoken(sound, SILENCE, lead=dsp.SOFTEST_CONSONANT, shortest=0).start
+        if audible.start - lead >= dsp.frames(_CONSONANT):
+            return slice(dsp.after_hum(sound, lead, audible.start), audible.stop)
     return audible
 
 
@@ -63,12 +65,18 @@ class Clip:
         return self.voice.sources()
 
     def render(self) -> dict[str, bytes]:
-        # Where the reshaping loses hold of the voice, the line is said again a little lower or higher, until it holds.
+        # Where the reshaping loses hold of the voice, the line is said again a little lower or higher, until it
+        # holds; if it never does, the saying that loses hold for the shortest time is kept.
+        tried = []
         for shift in _SHIFTS:
             clip = files.mp3(self._said(self.tone.lift + shift), quality=6)
-            if self.voice.tonal or praat.halving(files.decoded(clip), self.voice.pitch) <= praat.LONGEST_HALVING:
-                break
-        return {self.out: clip}
+            if self.voice.tonal:
+                return {self.out: clip}
+            halving = praat.halving(files.decoded(clip), self.voice.pitch)
+            if halving <= praat.LONGEST_HALVING:
+                return {self.out: clip}
+            tried.append((halving, clip))
+        return {self.out: min(tried, key=lambda halving_and_clip: halving_and_clip[0])[1]}
 
     def _said(self, lift: float) -> np.ndarray:
         """The line in its tone, lifted `lift` semitones above the narrator's pitch, trimmed and levelled."""

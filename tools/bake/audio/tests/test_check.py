@@ -2,10 +2,11 @@
 
 import unittest
 from pathlib import Path
+from unittest import mock
 
 import numpy as np
 
-from .. import check, dsp, praat, voices
+from .. import check, dsp, files, praat, voices
 
 
 def _voice(hertz, hush: float = 0.01) -> np.ndarray:
@@ -14,6 +15,17 @@ def _voice(hertz, hush: float = 0.01) -> np.ndarray:
     phase = 2 * np.pi * np.cumsum(hertz) / dsp.RATE
     sound = sum(np.sin(k * phase) / k for k in range(1, 12))
     return np.pad(0.3 * dsp.faded(sound / np.abs(sound).max(), 0.01, 0.02), dsp.frames(hush))
+
+
+def _opening(rng, vowel, rumble: float = 0, hiss: float = 0) -> tuple[np.ndarray, int]:
+    """A vowel after a stop's burst, opening on seconds of a 60 Hz rumble and then of a hiss, 50 dB below the vowel as
+    Pico says them; and where the rumble ends."""
+    level = dsp.gain(-50) * np.abs(vowel).max()
+    hum = level * np.sin(2 * np.pi * 60 * np.arange(dsp.frames(rumble)) / dsp.RATE)
+    hissed = level * rng.uniform(-1, 1, dsp.frames(hiss))
+    burst = 0.1 * rng.uniform(-1, 1, dsp.frames(0.005))
+    hush = np.zeros(dsp.frames(0.2))
+    return np.concatenate([hush, hum, hissed, burst, vowel]), len(hush) + len(hum)
 
 
 def _german_woman() -> voices.Clip:
@@ -110,6 +122,24 @@ class FirstConsonant(unittest.TestCase):
                     self.assertNotIn(Path(said.out).stem, finding)
 
 
+class Hum(unittest.TestCase):
+    def test_a_clip_that_opens_on_a_rumble_fails_and_one_that_opens_on_a_hiss_passes(self):
+        clip = _german_woman()
+        rng = np.random.default_rng(4)
+        vowel = _voice(np.full(dsp.frames(0.3), 220.0), hush=0)
+        cases = {  # seconds of rumble and then of hiss before the burst, whether the clip passes
+            "a rumble before a stop": ((0.06, 0), False),
+            "a short rumble": ((0.03, 0), True),
+            "a hiss": ((0, 0.08), True),
+            "a short rumble before a hiss": ((0.03, 0.06), True),
+        }
+        for name, ((rumble, hiss), passes) in cases.items():
+            with self.subTest(name):
+                sound = np.pad(_opening(rng, vowel, rumble, hiss)[0], dsp.frames(0.01))
+                (verdict, finding), = _verdicts(check._hums, clip, check.measure(clip, sound, 1000))
+                self.assertEqual(verdict, passes, finding)
+
+
 class Trim(unittest.TestCase):
     def test_the_words_start_at_their_soft_first_consonant_and_not_at_a_click(self):
         rng = np.random.default_rng(1)
@@ -146,6 +176,39 @@ class Trim(unittest.TestCase):
                 kept = voices._kept(sound, soft)
                 self.assertAlmostEqual(kept.start, start, delta=dsp.frames(0.012))
                 self.assertEqual(kept.stop, dsp.audible(sound, -40).stop)
+
+    def test_the_reshaped_clip_leaves_out_a_rumble_and_keeps_the_hiss_after_it(self):
+        rng = np.random.default_rng(5)
+        vowel = _voice(np.full(dsp.frames(0.3), 120.0), hush=0)
+        stop, _ = _opening(rng, vowel, rumble=0.09)
+        hiss, hiss_start = _opening(rng, vowel, hiss=0.08)
+        both, after_rumble = _opening(rng, vowel, rumble=0.03, hiss=0.06)
+        cases = {  # sound, where the clip starts
+            "a rumble before a stop": (stop, dsp.audible(stop, -40).start),
+            "a hiss": (hiss, hiss_start),
+            "a rumble before a hiss": (both, after_rumble),
+        }
+        for name, (sound, start) in cases.items():
+            with self.subTest(name):
+                self.assertAlmostEqual(voices._kept(sound, True).start, start, delta=dsp.frames(0.005))
+
+
+class Render(unittest.TestCase):
+    def test_a_line_that_never_holds_keeps_the_saying_that_loses_hold_for_the_shortest_time(self):
+        clip = _german_woman()
+        cases = {  # seconds of octave drop at each of the shifts, from the first tried; the shift that is kept
+            "none holds": ((0.05, 0.02, 0.04, 0.03, 0.06), -0.5),
+            "the second holds": ((0.05, 0.01, 0.0, 0.0, 0.0), -0.5),
+            "two are as short": ((0.05, 0.03, 0.04, 0.03, 0.06), -0.5),
+        }
+        for name, (drops, kept) in cases.items():
+            with self.subTest(name):
+                by_lift = {clip.tone.lift + shift: drop for shift, drop in zip(voices._SHIFTS, drops)}
+                with (mock.patch.object(voices.Clip, "_said", lambda _, lift: lift),
+                      mock.patch.object(files, "mp3", lambda lift, quality: str(lift).encode()),
+                      mock.patch.object(files, "decoded", lambda data: float(data)),
+                      mock.patch.object(praat, "halving", lambda lift, _: by_lift[lift])):
+                    self.assertEqual(clip.render(), {clip.out: str(clip.tone.lift + kept).encode()})
 
 if __name__ == "__main__":
     unittest.main()
