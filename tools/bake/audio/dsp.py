@@ -15,12 +15,16 @@ _CONSONANT = 0.03  # seconds that a soft first consonant lasts at least; the tri
 # Hz. Pico rumbles softly where a stop closes the mouth, 45 to 55 dB below the vowel, around 57 Hz and mostly below
 # this, while a hiss, a burst or a woman's voice lies above it.
 HUM = 150
-_HUM_FILTER = signal.butter(6, HUM, "lowpass", fs=RATE, output="sos")
-_HUM_PAD = 3 * (2 * len(_HUM_FILTER) + 1)  # samples by which filtering both ways pads a sound
 # Of the energy of what the trim takes for a hum, below HUM: Pico's rumble before a stop holds 70 to 100 %, a hiss or
 # a burst less than 30 %.
 _HUM_SHARE = 2 / 3
 _SHORTEST_HUM = 0.015  # seconds; Pico rumbles for 13 ms into the breath of the "H" of "Hase?", which is its consonant
+# A man's voice lies below HUM too: the voicing that his "b", his "sechs" or his Spanish "g" opens on, near 100 Hz,
+# is his own, and no hum. Pico's rumble lies well under any voice, around 57 Hz, so a hum must hold this share of its
+# energy below HUM Hz under _UNDER_VOICE of the narrator's pitch: the man's rumble before a German or Spanish stop
+# holds 23 to 42 %, his voicing at most 13 %.
+_UNDER_VOICE = 0.6
+_RUMBLE_SHARE = 1 / 6
 
 # The ear's weighting of ITU-R BS.1770, at 44100 Hz.
 _K_WEIGHTING = [
@@ -127,19 +131,36 @@ def spoken(sound, floor: float, lead: float | None = None, shortest: float = _CO
     return slice(start, words[-1][1])
 
 
-def after_hum(sound, start: int, stop: int, share: float = _HUM_SHARE) -> int:
+def after_hum(sound, start: int, stop: int, share: float = _HUM_SHARE, pitch: float | None = None) -> int:
     """Where the sound from `start` to `stop` turns from a hum to what follows it, and `start` if it opens on no hum.
     The turn is the moment that leaves the least energy above HUM Hz before it and the least below HUM Hz after it;
-    what lies before it is a hum if it lasts 15 ms or more and `share` of its energy lies below HUM Hz. Weighed by
-    energy, the faint moments where a hum fades in count for little, and so do the dips of its share, where its
-    wave runs low."""
+    what lies before it is a hum if it lasts 15 ms or more and `share` of its energy lies below HUM Hz, and, with the
+    narrator's `pitch`, if it lies under that voice. Weighed by energy, the faint moments where a hum fades in count
+    for little, and so do the dips of its share, where its wave runs low."""
     mono = np.asarray(sound, float).reshape(len(sound), -1).mean(axis=1)
-    low = signal.sosfiltfilt(_HUM_FILTER, mono)[start:stop] if len(mono) > _HUM_PAD else np.zeros(stop - start)
+    low = _below(mono, HUM)[start:stop]
     high = mono[start:stop] - low
     above_before, below_before = (np.concatenate([[0], np.cumsum(part**2)]) for part in (high, low))
     turn = int(np.argmin(above_before + below_before[-1] - below_before))
     hum = turn >= frames(_SHORTEST_HUM) and below_before[turn] >= share * (below_before[turn] + above_before[turn])
+    if hum and pitch is not None and (under := _UNDER_VOICE * pitch) < HUM:
+        # From the hush before it, so that the burst after it rings into neither band.
+        hummed = mono[: start + turn]
+        under_voice, below = (np.sum(_passed(hummed, hertz)[start:] ** 2) for hertz in (under, HUM))
+        hum = under_voice >= _RUMBLE_SHARE * below
     return start + turn if hum else start
+
+
+def _passed(mono, hertz: float):
+    """What of a mono sound lies below `hertz`, filtered forwards only, so that nothing after a moment rings into it."""
+    return signal.sosfilt(signal.butter(6, hertz, "lowpass", fs=RATE, output="sos"), mono)
+
+
+def _below(mono, hertz: float):
+    """What of a mono sound lies below `hertz`, filtered both ways so that it keeps its place in time."""
+    sos = signal.butter(6, hertz, "lowpass", fs=RATE, output="sos")
+    pad = 3 * (2 * len(sos) + 1)  # samples by which filtering both ways pads a sound
+    return signal.sosfiltfilt(sos, mono) if len(mono) > pad else np.zeros(len(mono))
 
 
 def loudness(sound) -> float:

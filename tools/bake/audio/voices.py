@@ -16,6 +16,7 @@ SILENCE = -40  # dB below the peak: quieter than this before the words, and the 
 _WIDEST_SWING = 4  # semitones; a synthesiser's pitch beyond it is a creak, not a melody
 _CONSONANT = 0.02  # seconds that a soft first consonant lasts at least, and a vowel's own onset less
 _SHIFTS = (0, -0.5, 0.5, -1, 1)  # semitones, by which a line whose reshaping lost hold of the voice is said again
+_FADE_IN, _FADE_OUT = 0.004, 0.02  # seconds over which a clip fades in and out, so that neither end clicks
 
 
 def opens_softly(voice: Voice) -> bool:
@@ -25,16 +26,19 @@ def opens_softly(voice: Voice) -> bool:
     return voice.synthesiser == "pico"
 
 
-def _kept(sound, soft_openings: bool) -> slice:
+def _kept(sound, soft_openings: bool, pitch: float) -> slice:
     """From the first to the last moment that is not silence; with `soft_openings`, from where the sound that runs
     on into the first word begins, if it lasts as long as a consonant before that first moment: the burst of the "c"
-    of "cuatro" comes 44 ms before, and the "H" of "Hase?" 23 ms. A hum that the sound opens on is left out, as no
-    consonant: Pico rumbles for up to 100 ms where its "t" closes, and for 20 ms before the hiss of a "c"."""
+    of "cuatro" comes 44 ms before, and the "H" of "Hase?" 23 ms. A hum under the narrator's `pitch` that the sound
+    opens on is left out, as no consonant: Pico rumbles for up to 100 ms where its "t" closes, and for 20 ms before
+    the hiss of a "c"; a man's "b" opens on his own voice. The clip then fades in over the hum's last moment, and not
+    over the burst of the stop after it, which lasts only a few milliseconds."""
     audible = dsp.audible(sound, SILENCE)
     if soft_openings:
         lead = dsp.spoken(sound, SILENCE, lead=dsp.SOFTEST_CONSONANT, shortest=0).start
         if audible.start - lead >= dsp.frames(_CONSONANT):
-            return slice(dsp.after_hum(sound, lead, audible.start), audible.stop)
+            after = dsp.after_hum(sound, lead, audible.start, pitch=pitch)
+            return slice(after - dsp.frames(_FADE_IN) if after > lead else lead, audible.stop)
     return audible
 
 
@@ -93,7 +97,8 @@ class Clip:
             stretch /= voice.speed
         melody = zip(times, self._intoned(notes, span, lift))
         sound = praat.reshape(sound, span, melody, [(0, 0), (length, length * stretch)])
-        sound = np.pad(dsp.faded(sound[_kept(sound, opens_softly(voice))], 0.004, 0.02), dsp.frames(0.01))
+        sound = dsp.faded(sound[_kept(sound, opens_softly(voice), voice.pitch)], _FADE_IN, _FADE_OUT)
+        sound = np.pad(sound, dsp.frames(0.01))
         sound = dsp.levelled(sound, LOUDNESS)
         if voice.natural:  # a neural voice's peaks are sharper, and ducking them takes the limiter a second round
             sound = dsp.levelled(sound, LOUDNESS)

@@ -17,15 +17,18 @@ def _voice(hertz, hush: float = 0.01) -> np.ndarray:
     return np.pad(0.3 * dsp.faded(sound / np.abs(sound).max(), 0.01, 0.02), dsp.frames(hush))
 
 
-def _opening(rng, vowel, rumble: float = 0, hiss: float = 0) -> tuple[np.ndarray, int]:
-    """A vowel after a stop's burst, opening on seconds of a 60 Hz rumble and then of a hiss, 50 dB below the vowel as
-    Pico says them; and where the rumble ends."""
+def _opening(rng, vowel, rumble: float = 0, hiss: float = 0, hertz: float = 60) -> tuple[np.ndarray, int]:
+    """A vowel after a stop's burst, opening on seconds of a rumble at `hertz` and then of a hiss, 50 dB below the
+    vowel as Pico says them; and where the rumble ends."""
     level = dsp.gain(-50) * np.abs(vowel).max()
-    hum = level * np.sin(2 * np.pi * 60 * np.arange(dsp.frames(rumble)) / dsp.RATE)
+    hum = level * np.sin(2 * np.pi * hertz * np.arange(dsp.frames(rumble)) / dsp.RATE)
     hissed = level * rng.uniform(-1, 1, dsp.frames(hiss))
     burst = 0.1 * rng.uniform(-1, 1, dsp.frames(0.005))
     hush = np.zeros(dsp.frames(0.2))
     return np.concatenate([hush, hum, hissed, burst, vowel]), len(hush) + len(hum)
+
+
+_MAN, _WOMAN = 115, 205  # Hz: the narrators' pitches
 
 
 def _german_woman() -> voices.Clip:
@@ -173,24 +176,34 @@ class Trim(unittest.TestCase):
         }
         for name, (sound, soft, start) in cases.items():
             with self.subTest(name):
-                kept = voices._kept(sound, soft)
+                kept = voices._kept(sound, soft, _MAN)
                 self.assertAlmostEqual(kept.start, start, delta=dsp.frames(0.012))
                 self.assertEqual(kept.stop, dsp.audible(sound, -40).stop)
 
-    def test_the_reshaped_clip_leaves_out_a_rumble_and_keeps_the_hiss_after_it(self):
+    def test_the_reshaped_clip_leaves_out_a_rumble_and_keeps_the_hiss_or_the_voice_after_it(self):
         rng = np.random.default_rng(5)
         vowel = _voice(np.full(dsp.frames(0.3), 120.0), hush=0)
         stop, _ = _opening(rng, vowel, rumble=0.09)
         hiss, hiss_start = _opening(rng, vowel, hiss=0.08)
         both, after_rumble = _opening(rng, vowel, rumble=0.03, hiss=0.06)
-        cases = {  # sound, where the clip starts
-            "a rumble before a stop": (stop, dsp.audible(stop, -40).start),
-            "a hiss": (hiss, hiss_start),
-            "a rumble before a hiss": (both, after_rumble),
+        voiced, voicing = _opening(rng, vowel, rumble=0.03, hertz=100)
+        voicing -= dsp.frames(0.03)
+        burst, murmured = dsp.audible(stop, -40).start, dsp.audible(voiced, -40).start
+        fade = dsp.frames(voices._FADE_IN)  # over the hum's end, so that the consonant after it stays whole
+        cases = {  # sound, the narrator's pitch, where the clip starts, and where the consonant after a hum starts
+            "a rumble before a stop": (stop, _MAN, burst - fade, burst),
+            "a rumble before a woman's stop": (stop, _WOMAN, burst - fade, burst),
+            "a hiss": (hiss, _MAN, hiss_start, None),
+            "a rumble before a hiss": (both, _MAN, after_rumble - fade, after_rumble),
+            "the voicing that a man's b opens on": (voiced, _MAN, voicing, None),
+            "a murmur far below a woman's voice": (voiced, _WOMAN, murmured - fade, murmured),
         }
-        for name, (sound, start) in cases.items():
+        for name, (sound, pitch, start, consonant) in cases.items():
             with self.subTest(name):
-                self.assertAlmostEqual(voices._kept(sound, True).start, start, delta=dsp.frames(0.005))
+                kept = voices._kept(sound, True, pitch).start
+                self.assertAlmostEqual(kept, start, delta=dsp.frames(0.005))
+                if consonant is not None:
+                    self.assertLessEqual(kept + fade, consonant + dsp.frames(0.001))
 
 
 class Render(unittest.TestCase):
