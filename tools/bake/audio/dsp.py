@@ -137,6 +137,8 @@ def after_hum(sound, start: int, stop: int, share: float = _HUM_SHARE, pitch: fl
     what lies before it is a hum if it lasts 15 ms or more and `share` of its energy lies below HUM Hz, and, with the
     narrator's `pitch`, if it lies under that voice. Weighed by energy, the faint moments where a hum fades in count
     for little, and so do the dips of its share, where its wave runs low."""
+    if stop - start < frames(_SHORTEST_HUM):  # too short to hold a hum, or nothing at all
+        return start
     mono = np.asarray(sound, float).reshape(len(sound), -1).mean(axis=1)
     low = _below(mono, HUM)[start:stop]
     high = mono[start:stop] - low

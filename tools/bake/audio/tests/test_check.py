@@ -205,6 +205,11 @@ class Trim(unittest.TestCase):
                 if consonant is not None:
                     self.assertLessEqual(kept + fade, consonant + dsp.frames(0.001))
 
+    def test_a_sound_too_short_for_a_hum_opens_on_none(self):
+        for name, sound in {"nothing": np.zeros(0), "one sample": np.full(1, 0.1), "10 ms": np.full(441, 0.1)}.items():
+            with self.subTest(name):
+                self.assertEqual(dsp.after_hum(sound, 0, len(sound), pitch=_MAN), 0)
+
 
 class Render(unittest.TestCase):
     def test_a_line_that_never_holds_keeps_the_saying_that_loses_hold_for_the_shortest_time(self):
